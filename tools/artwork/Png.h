@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <string>
+
+namespace Artwork {
+
+enum class PngKind {
+    Picture, ///< RGBA. Transparent pixels take their neighbours' colour, so a filtered edge shows no dark fringe.
+    Palette, ///< The same with a palette; at most 256 colours.
+    KeyMap,  ///< RGBA, exactly as drawn. Every pixel must be opaque or fully transparent.
+};
+
+/// The bytes of an 8-bit PNG file; the same canvas always gives the same bytes. Throws when it is not of that kind.
+std::string EncodePng(const Canvas& canvas, PngKind kind);
+
+} // namespace Artwork

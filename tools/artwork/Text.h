@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Language.h"
+
+#include <cairo.h>
+#include <pango/pango.h>
+
+#include <memory>
+
+namespace Artwork {
+
+struct TextStyle {
+    double size = 12;        ///< Of the font, in user units.
+    double smallestSize = 0; ///< The font may shrink down to this to fit; 0 keeps its size.
+    double narrowest = 1;    ///< The letters may be condensed to this part of their width before the font shrinks.
+    bool bold = false;
+    bool wrap = false;        ///< Breaks lines between words.
+    double lineSpacing = 1.3; ///< From baseline to baseline, in font sizes.
+};
+
+/// A language's text, set in that language's font and fitted into a place, its lines centred.
+///
+///     FittedText(language, "ART_FRONT", {.size = 30, .smallestSize = 18}, 116, 60).AddPath(canvas, 64, 64);
+///     cairo_fill(canvas);
+class FittedText {
+public:
+    /// Throws, naming the file and the key, when the text does not fit or the font lacks one of its characters.
+    FittedText(const Language& language, const std::string& key, const TextStyle& style, double width, double height);
+
+    /// The font size at which it fitted.
+    double Size() const { return size; }
+    double Width() const;
+
+    /// From the top of the first line's capitals to the last baseline.
+    double Height() const;
+
+    /// Adds the letters' outlines to the path, centred on (x, y), ready to be filled or stroked.
+    void AddPath(cairo_t* cr, double x, double y) const;
+
+private:
+    bool TryToFit(const TextStyle& style, double width, double height);
+
+    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout;
+    double size = 0;
+    double lineSpacing = 0;
+    double condensing = 1;
+};
+
+} // namespace Artwork
