@@ -1,0 +1,109 @@
+// Which way is up, and which projection the camera has.
+
+#include <Orvanto/camera/CameraOperations.h>
+
+#include <Orvanto/camera/shots/AlignShots.h>
+#include <Orvanto/camera/shots/TransitionShots.h>
+
+#include "camera/Geometry.h"
+#include "camera/ShotKind.h"
+
+namespace Orvanto {
+namespace {
+
+/// About 8°, so that the projection can start to blend before an aligned view is reached.
+constexpr double viewAlignOrthoTolerance = 0.01;
+
+constexpr double blendPerSecond = 7;
+
+} // namespace
+
+Vector3 CameraOperations::GetWorldUpDirection() const
+{
+    const ApplicationParameters& settings = GetApplicationParameters();
+    return settings.useWorldFrame ? settings.worldUp : settings.ucsUp;
+}
+
+Vector3 CameraOperations::GetWorldFrontDirection() const
+{
+    const ApplicationParameters& settings = GetApplicationParameters();
+    return settings.useWorldFrame ? settings.worldFront : settings.ucsFront;
+}
+
+bool CameraOperations::AlignToSceneUpDirection(double duration)
+{
+    CameraParameters levelled = ReadHostCamera();
+    if (!AlignCameraToUpDirection(levelled, GetApplicationParameters().worldUp)) {
+        return false;
+    }
+    BeginShot(TransitionShotParameters{.target = levelled, .motionFraction = 1, .duration = duration});
+    return true;
+}
+
+bool CameraOperations::AutoSwitchToPerspectiveProjection()
+{
+    CameraParameters switched = ReadHostCamera();
+    if (switched.projection == PROJECTION_PERSPECTIVE && !switched.autoProjection) {
+        return true;
+    }
+    const ApplicationParameters& settings = GetApplicationParameters();
+    if (!settings.autoSwitchProjection || !(IsOrthographic(switched) || switched.autoProjection)) {
+        return false;
+    }
+    if (settings.useProjectionTransitions) {
+        switched.projectionBlend = 1 - epsilon;
+    }
+    switched.projection = PROJECTION_PERSPECTIVE;
+    switched.autoProjection = false;
+    return ApplyIfFinite(switched);
+}
+
+/// Whether `direction` runs along an axis of the world, whichever frame is in effect. `tolerance` is in 1 - cosine.
+bool CameraOperations::IsInOrthoRange(const Vector3& direction, double tolerance) const
+{
+    const ApplicationParameters& settings = GetApplicationParameters();
+    const Vector3 unit = Unit(direction);
+    const auto runsAlong = [&](const Vector3& axis) { return std::abs(unit.Dot(axis)) >= 1 - tolerance; };
+    return runsAlong(settings.worldUp) || runsAlong(settings.worldFront) ||
+           runsAlong(settings.worldUp.Cross(settings.worldFront));
+}
+
+/// Whether the camera will be orthographic once it looks along `view`.
+bool CameraOperations::FitsOrthographically(const CameraParameters& fitted, const Vector3& view) const
+{
+    return fitted.autoProjection ? IsInOrthoRange(view, viewAlignOrthoTolerance)
+                                 : fitted.projection != PROJECTION_PERSPECTIVE;
+}
+
+void CameraOperations::ChooseProjection(bool rotating)
+{
+    // A turning camera stays perspective, or it would flicker as it passes an axis.
+    const bool aligning =
+        GetApplicationParameters().useProjectionTransitions && IsShotOf<ViewAlignShot>(activeShot.get());
+    const double tolerance = aligning ? viewAlignOrthoTolerance : rotating ? -epsilon : epsilon;
+    camera.projection =
+        IsInOrthoRange(ViewVector(camera), tolerance) ? PROJECTION_ORTHOGRAPHIC : PROJECTION_PERSPECTIVE;
+}
+
+/// Moves the blend toward the camera's projection. False when it is there already.
+bool CameraOperations::StepProjectionBlend(bool moving)
+{
+    if (!GetApplicationParameters().useProjectionTransitions || IsShotOf<ProjectionTransitionShot>(activeShot.get())) {
+        return false;
+    }
+
+    // Out of a rest there is no frame time to animate by.
+    const double step = !moving && frameTime < epsilon ? Math::MAX_VALUE : blendPerSecond * frameTime;
+    double& blend = camera.projectionBlend;
+    if (IsOrthographic(camera) && blend < 1) {
+        blend = std::min(blend + step, 1.0);
+        return true;
+    }
+    if (camera.projection == PROJECTION_PERSPECTIVE && blend > 0) {
+        blend = std::max(blend - step, 0.0);
+        return true;
+    }
+    return false;
+}
+
+} // namespace Orvanto

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "support/TestClock.h"
+
+#include <Orvanto/camera/CameraOperations.h>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace Orvanto::Testing {
+
+constexpr double frameSeconds = 1.0 / 64;
+
+/// Ten units from the origin, looking at it along -z with y up, and opening 90° both ways.
+inline CameraParameters StandardCamera(ProjectionType projection = PROJECTION_PERSPECTIVE)
+{
+    return {.eye = {0, 0, 10},
+            .up = {0, 1, 0},
+            .fovLeft = 45,
+            .fovRight = 45,
+            .fovTop = 45,
+            .fovBottom = 45,
+            .orthoWidth = 20,
+            .orthoHeight = 20,
+            .projection = projection};
+}
+
+inline bool IsFiniteCamera(const CameraParameters& c)
+{
+    const auto finite = [](std::initializer_list<double> values) {
+        return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+    };
+    return finite({c.eye.x, c.eye.y, c.eye.z, c.target.x, c.target.y, c.target.z, c.up.x, c.up.y, c.up.z}) &&
+           finite({c.pivot.x, c.pivot.y, c.pivot.z, c.fovLeft, c.fovRight, c.fovTop, c.fovBottom}) &&
+           finite({c.orthoWidth, c.orthoHeight, c.projectionBlend, c.auxValue1, c.auxValue2, c.auxValue3});
+}
+
+/// A host's engine on the hand-moved clock. Handing it a camera that is not finite is a violation.
+class TestEngine : public CameraOperations {
+public:
+    void SetCameraParameters(const CameraParameters& newCamera) override;
+    void UpdateCameraParameters(CameraParameters& out) override { out = hostCamera; }
+    void Refresh() override { redrawWanted = true; }
+
+    ApplicationParameters& Settings() { return GetApplicationParameters(); }
+
+    /// Lets `seconds` pass and runs one frame step, whose result it gives.
+    bool Frame(double seconds = frameSeconds);
+
+    /// Runs frames for as long as they are asked for. It is a violation when that doesn't end within a minute.
+    void Settle();
+
+    TestClock clock;
+    CameraParameters hostCamera = StandardCamera();
+    int camerasApplied = 0;
+    bool redrawWanted = false;
+};
+
+} // namespace Orvanto::Testing
