@@ -1,0 +1,41 @@
+#pragma once
+
+#include "camera/Geometry.h"
+
+#include <Orvanto/camera/Box.h>
+#include <Orvanto/camera/CameraOperations.h>
+
+namespace Orvanto {
+
+/// The host's viewport, in overlay pixels: x from the left edge, y upward from the bottom edge. Everything here is
+/// defined for any int and for a viewport with no area.
+struct Viewport {
+    constexpr Viewport(int width, int height) : width(std::max(width, 0)), height(std::max(height, 0)) {}
+
+    explicit Viewport(const CameraOperations& engine)
+        : Viewport(engine.GetApplicationParameters().viewportWidth, engine.GetApplicationParameters().viewportHeight)
+    {}
+
+    constexpr bool IsEmpty() const { return width == 0 || height == 0; }
+    constexpr Vector2 Size() const { return Vector2(width, height); }
+    constexpr Vector2 Center() const { return Size() * 0.5; }
+    constexpr Box2 Box() const { return {Center(), Center()}; }
+
+    /// Turns an overlay row into the engine's, which counts downward from the top edge, and back.
+    constexpr int FlipY(int y) const { return SaturateToInt(height - 1.0 - y); }
+
+    /// Where a pointer shows that has wrapped around the edges any number of times. 0 along an empty axis.
+    constexpr Vector2 Wrap(int x, int y) const { return Vector2(WrapInto(x, width), WrapInto(y, height)); }
+
+    int width;
+    int height;
+
+private:
+    static constexpr int WrapInto(int value, int size)
+    {
+        const int remainder = size > 0 ? value % size : 0;
+        return remainder < 0 ? remainder + size : remainder;
+    }
+};
+
+} // namespace Orvanto
