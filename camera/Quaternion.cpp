@@ -83,15 +83,21 @@ Quaternion OrientationFromCamera(const CameraParameters& camera)
 
 Quaternion SlerpQuaternions(const Quaternion& q0, const Quaternion& q1, double p)
 {
+    return QuaternionArc(q0, q1).At(p);
+}
+
+QuaternionArc::QuaternionArc(const Quaternion& from, const Quaternion& to) : start(from)
+{
     // A quaternion and its negation are the same rotation: go to the nearer one.
-    const double cosine = Dot(q0, q1);
-    const Quaternion end = cosine < 0 ? q1 * -1 : q1;
-    const double angle = AngleOfCosine(std::abs(cosine));
-    if (angle < negligible) {
-        return q0 * (1 - p) + end * p;
-    }
-    const double sine = std::sin(angle);
-    return q0 * (std::sin((1 - p) * angle) / sine) + end * (std::sin(p * angle) / sine);
+    const double cosine = Dot(from, to);
+    const Quaternion end = cosine < 0 ? to * -1 : to;
+    angle = AngleOfCosine(std::abs(cosine));
+    tangent = angle < negligible ? end + start * -1 : (end + start * -std::cos(angle)) * (1 / std::sin(angle));
+}
+
+Quaternion QuaternionArc::At(double p) const
+{
+    return angle < negligible ? start + tangent * p : start * std::cos(p * angle) + tangent * std::sin(p * angle);
 }
 
 } // namespace Orvanto

@@ -34,4 +34,18 @@ ORVANTO_API Quaternion OrientationFromCamera(const CameraParameters& camera);
 /// From `q0` at `p` = 0 to `q1` at `p` = 1, at an even pace along the shorter arc.
 ORVANTO_API Quaternion SlerpQuaternions(const Quaternion& q0, const Quaternion& q1, double p);
 
+/// The path of `SlerpQuaternions`, worked out once for an animation that samples it in every frame.
+class ORVANTO_API QuaternionArc {
+public:
+    QuaternionArc() = default;
+    QuaternionArc(const Quaternion& from, const Quaternion& to);
+
+    Quaternion At(double p) const;
+
+private:
+    Quaternion start;
+    Quaternion tangent; ///< Where the arc heads from `start`: a unit vector, or the whole chord of a very short arc.
+    double angle = 0;
+};
+
 } // namespace Orvanto
