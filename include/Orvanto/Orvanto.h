@@ -1,0 +1,36 @@
+#pragma once
+
+// Everything that a host can use, from the bottom up.
+
+#include <Orvanto/platform/Platform.h>
+
+#include <Orvanto/camera/ApplicationParameters.h>
+#include <Orvanto/camera/Box.h>
+#include <Orvanto/camera/Cam3DControllerParameters.h>
+#include <Orvanto/camera/CameraOperations.h>
+#include <Orvanto/camera/CameraParameters.h>
+#include <Orvanto/camera/ChangingInTime.h>
+#include <Orvanto/camera/Debug.h>
+#include <Orvanto/camera/Identifiers.h>
+#include <Orvanto/camera/Math.h>
+#include <Orvanto/camera/Operation.h>
+#include <Orvanto/camera/Plane3D.h>
+#include <Orvanto/camera/Quaternion.h>
+#include <Orvanto/camera/Shot.h>
+#include <Orvanto/camera/ShotParameters.h>
+#include <Orvanto/camera/Timer.h>
+#include <Orvanto/camera/Vector.h>
+#include <Orvanto/camera/shots/AlignShots.h>
+#include <Orvanto/camera/shots/CenterShots.h>
+#include <Orvanto/camera/shots/MovingShots.h>
+#include <Orvanto/camera/shots/RotatingShots.h>
+#include <Orvanto/camera/shots/TransitionShots.h>
+
+#include <Orvanto/resources/ResourceIdentifiers.h>
+
+#include <Orvanto/interaction/Icons.h>
+#include <Orvanto/interaction/ObserverSet.h>
+#include <Orvanto/interaction/PivotBall.h>
+#include <Orvanto/interaction/Renderer.h>
+#include <Orvanto/interaction/RendererHandles.h>
+#include <Orvanto/interaction/RewindHistory.h>
