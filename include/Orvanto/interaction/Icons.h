@@ -7,6 +7,7 @@
 #include <Orvanto/resources/ResourceIdentifiers.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Orvanto {
@@ -70,17 +71,21 @@ public:
     void SetOpacity(double value);
 
     /// The opacity as an animation, for fades.
-    ChangingInTimeValueChain& GetChangingInTimeOpacity() { return opacity; }
-    void SetChangingInTimeOpacity(ChangingInTimeValueChain fade);
+    ChangingInTimeValueChain& GetChangingInTimeOpacity();
+    void SetChangingInTimeOpacity(ChangingInTimeValueChain chain) { fade = chain; }
 
 protected:
-    Icon2D();
+    Icon2D() = default;
     Icon2D(const Icon2D&) = default;
     Icon2D& operator=(const Icon2D&) = default;
 
 private:
     Box2 bounds;
-    mutable ChangingInTimeValueChain opacity; ///< Reading a fade moves it on.
+    double steadyOpacity = 1;
+
+    /// Takes over from `steadyOpacity` once it is asked for, so an icon that never fades is made and copied without
+    /// allocating. Reading it moves it on.
+    mutable std::optional<ChangingInTimeValueChain> fade;
 };
 
 /// One of the library's embedded images.

@@ -199,9 +199,10 @@ private:
 
     double Spacing() const { return thumbnailSize + thumbnailGapSize; }
     double ScrollToward(double x) const;
-    const Element* FindSnapTarget(double x) const;
+    const Element* FindSnapTarget(double stripMove) const;
     void WeighElements(double x);
     void SelectHeaviestElement(double x);
+    double TotalWeight() const;
     void KeepBracketOnStrip();
 
     CameraOperations* cameraOperations = nullptr;
