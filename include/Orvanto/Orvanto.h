@@ -27,6 +27,7 @@
 #include <Orvanto/camera/shots/TransitionShots.h>
 
 #include <Orvanto/resources/ResourceIdentifiers.h>
+#include <Orvanto/resources/ResourceProvider.h>
 
 #include <Orvanto/interaction/Icons.h>
 #include <Orvanto/interaction/ObserverSet.h>
