@@ -41,6 +41,14 @@ bool IsFinite(const CameraParameters& camera)
            std::ranges::all_of(lensValues, [&](auto value) { return std::isfinite(camera.*value); });
 }
 
+Quaternion ViewFrame::Orientation() const
+{
+    const Vector3 rows[] = {forward, up, right};
+    Quaternion orientation = QuaternionFromRotationMatrix(rows);
+    NormalizeQuaternion(orientation);
+    return orientation;
+}
+
 Vector2 ViewExtentAt(const CameraParameters& camera, double depth)
 {
     const Vector2 extent =

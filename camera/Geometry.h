@@ -165,6 +165,9 @@ struct ViewFrame {
     /// False for an eye on its target and for a view along the up.
     bool IsProper() const { return right != Vector3(); }
 
+    /// What `ForwardOf` and `UpOf` turn back into these axes, if they are proper.
+    Quaternion Orientation() const;
+
     /// How far in front of the eye a point lies.
     double DepthOf(const Vector3& point) const { return (point - eye).Dot(forward); }
 

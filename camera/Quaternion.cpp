@@ -74,11 +74,7 @@ Quaternion MultiplyQuaternions(const Quaternion& a, const Quaternion& b)
 
 Quaternion OrientationFromCamera(const CameraParameters& camera)
 {
-    const ViewFrame frame(camera);
-    const Vector3 rows[] = {frame.forward, frame.up, frame.right};
-    Quaternion orientation = QuaternionFromRotationMatrix(rows);
-    NormalizeQuaternion(orientation);
-    return orientation;
+    return ViewFrame(camera).Orientation();
 }
 
 Quaternion SlerpQuaternions(const Quaternion& q0, const Quaternion& q1, double p)

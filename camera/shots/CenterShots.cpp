@@ -1,0 +1,87 @@
+#include <Orvanto/camera/shots/CenterShots.h>
+
+#include <Orvanto/camera/CameraOperations.h>
+
+#include "camera/shots/ShotGeometry.h"
+
+namespace Orvanto {
+namespace {
+
+Vector3 EndEye(const LookAtShotParameters& parameters)
+{
+    return parameters.point + parameters.normal * parameters.distance;
+}
+
+} // namespace
+
+void CenterShot::Begin(CameraOperations* engine)
+{
+    if (!engine) {
+        return;
+    }
+    startCamera = engine->GetCameraParameters();
+
+    // Depth makes no difference to an orthographic view, so there the eye follows the target all the way.
+    const Vector3 shift = parameters.point - startCamera.target;
+    slide = IsOrthographic(startCamera) ? shift : Across(shift, ViewFrame(startCamera).forward);
+}
+
+bool CenterShot::Advance(double dt, CameraParameters& camera)
+{
+    const bool running = Tick(dt, parameters.duration, parameters.motionFraction);
+    camera = startCamera;
+    camera.eye += slide * progress;
+    camera.target = Lerp(startCamera.target, parameters.point, progress);
+    camera.pivot = Lerp(startCamera.pivot, parameters.point, progress);
+    MatchOrthoSizeToTarget(camera, startCamera);
+    return running;
+}
+
+void LookAtShot::Begin(CameraOperations* engine)
+{
+    if (!engine) {
+        return;
+    }
+    startCamera = engine->GetCameraParameters();
+    startCamera.up.Normalize();
+    worldUp = Unit(engine->GetWorldUpDirection());
+    const Vector3 endView = -parameters.normal.Normalize();
+    const Vector3 forward = ViewFrame(startCamera).forward;
+    startView = forward == Vector3::Zero ? endView : forward;
+
+    // Heading and tilt are kept apart so that the horizon stays level. A vertical view has no heading to turn to.
+    tiltAxis = HorizontalRight(startView, startCamera.up, worldUp);
+    if (!IsAlong(endView, worldUp)) {
+        const Vector3 endRight = Unit(endView.Cross(worldUp));
+        tiltAxis = tiltAxis == Vector3::Zero ? endRight : tiltAxis;
+        headingAngle = tiltAxis.FindAngleWith(endRight, worldUp);
+    }
+    pitchAngle = startView.FindAngleWith(Turn::CounterClockwise(worldUp, headingAngle)(endView), tiltAxis);
+
+    const bool alreadyThere = Distance(startCamera.eye, EndEye(parameters)) < epsilon &&
+                              std::abs(headingAngle) < epsilon && std::abs(pitchAngle) < epsilon;
+    if (alreadyThere) {
+        elapsedTime = parameters.duration;
+    }
+}
+
+bool LookAtShot::Advance(double dt, CameraParameters& camera)
+{
+    if (parameters.normal == Vector3::Zero) {
+        return Abandon(parameters.duration);
+    }
+    const bool running = Tick(dt, parameters.duration);
+    const Turn tilt = Turn::Clockwise(tiltAxis, pitchAngle * progress);
+    const Turn heading = Turn::Clockwise(worldUp, headingAngle * progress);
+    camera.eye = Lerp(startCamera.eye, EndEye(parameters), progress);
+    camera.up = heading(tilt(startCamera.up));
+    const bool facingPoint = progress == 1 && Distance(camera.eye, parameters.point) > epsilon;
+    camera.target = facingPoint ? parameters.point : camera.eye + heading(tilt(startView));
+
+    const Vector2 endSize = ViewSlopes(startCamera).Extent() * parameters.distance;
+    camera.orthoWidth = Lerp(startCamera.orthoWidth, endSize.x, progress);
+    camera.orthoHeight = Lerp(startCamera.orthoHeight, endSize.y, progress);
+    return running;
+}
+
+} // namespace Orvanto
