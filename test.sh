@@ -8,14 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_tools="cmake ninja-build"
-native_tools="$build_tools g++ libgtest-dev libgmock-dev"
+native_tools="$build_tools g++ libgtest-dev libgmock-dev libstb-dev"
 
 packages_for() {
     case $1 in
     format) echo clang-format-14 ;;
     release) echo "$native_tools libbenchmark-dev" ;;
     sanitize) echo "$native_tools" ;;
-    windows) echo "$build_tools g++-mingw-w64-x86-64-posix googletest wine wine64" ;;
+    windows) echo "$build_tools g++-mingw-w64-x86-64-posix googletest libstb-dev wine wine64" ;;
     tidy) echo "$build_tools g++ clang-tidy-14" ;;
     *)
         echo "usage: $0 [format|release|sanitize|windows|tidy]..." >&2

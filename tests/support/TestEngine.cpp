@@ -20,7 +20,7 @@ bool TestEngine::Frame(double seconds)
     return PerformOperations();
 }
 
-void TestEngine::Settle()
+void TestEngine::Settle(const std::function<void()>& afterEachFrame)
 {
     constexpr double patience = 60;
     for (double waited = 0; redrawWanted; waited += frameSeconds) {
@@ -29,6 +29,7 @@ void TestEngine::Settle()
             return;
         }
         Frame();
+        afterEachFrame();
     }
 }
 

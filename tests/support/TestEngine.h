@@ -5,6 +5,7 @@
 #include <Orvanto/camera/CameraOperations.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 namespace Orvanto::Testing {
@@ -48,7 +49,7 @@ public:
     bool Frame(double seconds = frameSeconds);
 
     /// Runs frames for as long as they are asked for. It is a violation when that doesn't end within a minute.
-    void Settle();
+    void Settle(const std::function<void()>& afterEachFrame = [] {});
 
     TestClock clock;
     CameraParameters hostCamera = StandardCamera();
