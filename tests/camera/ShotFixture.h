@@ -1,0 +1,102 @@
+#pragma once
+
+#include "support/Matchers.h"
+#include "support/TestEngine.h"
+
+#include <Orvanto/camera/ShotParameters.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace Orvanto::Testing {
+
+enum class World {
+    YUp,
+    ZUp,
+};
+
+/// Runs a test in both worlds and both projections. The test speaks of a y-up world throughout: its points go in
+/// through `ToWorld`, and the cameras that it is given have been turned back.
+class ShotFixture : public testing::TestWithParam<std::tuple<World, ProjectionType>> {
+protected:
+    ShotFixture() { engine.Settings().worldUp = ToWorld({0, 1, 0}); }
+
+    bool IsOrthographic() const { return start.projection == PROJECTION_ORTHOGRAPHIC; }
+
+    Vector3 ToWorld(const Vector3& v) const { return IsZUp() ? Vector3(v.x, -v.z, v.y) : v; }
+
+    CameraParameters CameraToWorld(CameraParameters camera) const
+    {
+        for (Vector3* v : {&camera.eye, &camera.target, &camera.up, &camera.pivot}) {
+            *v = ToWorld(*v);
+        }
+        return camera;
+    }
+
+    CameraParameters HostCamera() const
+    {
+        // Three more quarter turns complete the circle.
+        return CameraToWorld(CameraToWorld(CameraToWorld(engine.hostCamera)));
+    }
+
+    /// Begins the shot from `start`, on an idle engine.
+    void Begin(const auto& request)
+    {
+        engine.EndShot();
+        engine.Settle();
+        engine.hostCamera = CameraToWorld(start);
+        engine.BeginShot(request);
+    }
+
+    /// The cameras at every quarter of a second until the shot ends: five for a shot of one second.
+    std::vector<CameraParameters> Play(const auto& request)
+    {
+        Begin(request);
+        engine.Frame(); // Wakes the engine, and takes no time.
+        std::vector<CameraParameters> cameras;
+        while (engine.IsShotActive() && cameras.size() < 100) {
+            engine.Frame(0.25);
+            cameras.push_back(HostCamera());
+        }
+        return cameras.empty() ? std::vector{HostCamera()} : cameras;
+    }
+
+    void ExpectEndsAtOnceUnmoved(const auto& request)
+    {
+        Begin(request);
+        engine.Frame();
+        EXPECT_FALSE(engine.IsShotActive());
+        EXPECT_THAT(HostCamera(), IsSameView(start));
+    }
+
+    TestEngine engine;
+    CameraParameters start = StandardCamera(std::get<ProjectionType>(GetParam()));
+
+private:
+    static bool IsZUp() { return std::get<World>(GetParam()) == World::ZUp; }
+};
+
+inline auto EveryWorldAndProjection()
+{
+    return testing::Combine(testing::Values(World::YUp, World::ZUp),
+                            testing::Values(PROJECTION_PERSPECTIVE, PROJECTION_ORTHOGRAPHIC));
+}
+
+inline std::string WorldAndProjectionName(const testing::TestParamInfo<ShotFixture::ParamType>& info)
+{
+    const auto [world, projection] = info.param;
+    return std::string(world == World::YUp ? "YUp" : "ZUp") +
+           (projection == PROJECTION_PERSPECTIVE ? "Perspective" : "Orthographic");
+}
+
+/// The up only has to point the right way.
+inline testing::Matcher<const CameraParameters&> HasPose(const Vector3& eye, const Vector3& target,
+                                                         const Vector3& up = {0, 1, 0}, double tolerance = 1e-9)
+{
+    return AllOf(testing::Field("eye", &CameraParameters::eye, IsNear(eye, tolerance)),
+                 testing::Field("target", &CameraParameters::target, IsNear(target, tolerance)),
+                 testing::Field("up", &CameraParameters::up, PointsAlong(up, tolerance)));
+}
+
+} // namespace Orvanto::Testing
