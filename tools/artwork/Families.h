@@ -4,4 +4,11 @@
 
 #include "Studio.h"
 
-namespace Artwork {} // namespace Artwork
+namespace Artwork {
+
+void DrawCube(const Studio& studio);
+void DrawCursors(const Studio& studio);
+void DrawNavigationBar(const Studio& studio);
+void DrawStoryboard(const Studio& studio);
+
+} // namespace Artwork

@@ -12,22 +12,15 @@ Figure EachMark(Figure figure, Change change)
     return figure;
 }
 
-void Paint(cairo_t* cr, const Outline& outline, const Color& color, double penWidth)
+void SetSource(cairo_t* cr, const Color& color)
 {
-    cairo_new_path(cr);
-    outline.Trace(cr);
     cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
-    if (penWidth > 0) {
-        cairo_set_line_width(cr, penWidth);
-        cairo_stroke(cr);
-    } else {
-        cairo_fill(cr);
-    }
 }
 
 /// Painted opaque and then faded as a whole, so that it is no denser where marks overlap.
 void DrawHalo(cairo_t* cr, const Figure& figure, const FigureStyle& style)
 {
+    const SavedState saved(cr);
     cairo_push_group(cr);
     for (const Mark& mark : figure.marks) {
         Paint(cr, mark.outline, style.halo.WithAlpha(1), mark.penWidth * style.weight + 2 * style.haloWidth);
@@ -102,17 +95,43 @@ Color FigureStyle::Of(Tone tone) const
 
 void Draw(cairo_t* cr, const Figure& figure, const FigureStyle& style)
 {
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     if (style.halo.alpha > 0) {
         DrawHalo(cr, figure, style);
     }
     for (const Mark& mark : figure.marks) {
         Paint(cr, mark.outline, style.Of(mark.tone), mark.penWidth * style.weight);
     }
-    cairo_restore(cr);
+}
+
+Canvas Picture(int width, int height, const Figure& figure, const FigureStyle& style)
+{
+    Canvas canvas(width, height);
+    Draw(canvas, figure, style);
+    return canvas;
+}
+
+void Paint(cairo_t* cr, const Outline& outline, const Color& color, double penWidth)
+{
+    const SavedState saved(cr);
+    cairo_new_path(cr);
+    outline.Trace(cr);
+    SetSource(cr, color);
+    if (penWidth > 0) {
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, penWidth);
+        cairo_stroke(cr);
+    } else {
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+    }
+}
+
+void FillPath(cairo_t* cr, const Color& color)
+{
+    const SavedState saved(cr);
+    SetSource(cr, color);
+    cairo_fill(cr);
 }
 
 } // namespace Artwork

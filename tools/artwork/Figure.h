@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "Outline.h"
 #include "Palette.h"
 
@@ -61,5 +62,14 @@ constexpr FigureStyle OneColor(Color color, double weight = 1)
 
 /// Draws in the context's user space and leaves its state as it was.
 void Draw(cairo_t* cr, const Figure& figure, const FigureStyle& style = {});
+
+/// The figure alone on a canvas, a unit to a pixel.
+Canvas Picture(int width, int height, const Figure& figure, const FigureStyle& style = {});
+
+/// Fills the outline, or draws it with a pen of that width, in any colour.
+void Paint(cairo_t* cr, const Outline& outline, const Color& color, double penWidth = 0);
+
+/// Fills the context's current path.
+void FillPath(cairo_t* cr, const Color& color);
 
 } // namespace Artwork

@@ -4,19 +4,18 @@ namespace Artwork {
 
 void DrawGlyph(cairo_t* cr, const Figure& glyph, double x, double y, double size, const FigureStyle& style)
 {
-    cairo_save(cr);
+    const SavedState saved(cr);
     cairo_translate(cr, x - size / 2, y - size / 2);
     cairo_scale(cr, size / glyphGrid, size / glyphGrid);
     Draw(cr, glyph, style);
-    cairo_restore(cr);
 }
 
 namespace Glyphs {
 
 Figure Orbit()
 {
-    return Solid(Outline::Circle(16, 16, 4.5), Tone::Accent) +
-           Arrow(Outline::Arc(16, 16, 13, 9, 50, -250), Tone::Ink, 5.5).Turned(-25, 16, 16);
+    return Solid(Outline::Circle(16, 16, 4), Tone::Accent) +
+           Arrow(Outline::Arc(16, 16, 13, 9.5, 42, -255), Tone::Ink, 5).Turned(-25, 16, 16);
 }
 
 Figure Pan()
@@ -45,7 +44,7 @@ Figure Look()
 
 Figure LookAt()
 {
-    return Body("M15 9 L28 4 L28 28 L15 23 Z", Tone::Wash) + Arrow("M3 16 L18 16", Tone::Accent);
+    return Body("M15 9 L28 4 L28 28 L15 23 Z", Tone::Wash) + Arrow("M6 16 L18 16", Tone::Accent);
 }
 
 Figure Walk()
@@ -100,6 +99,17 @@ Figure Building()
 {
     return Body("M19 14 L27 14 L27 28 L19 28 Z", Tone::Wash) + Body("M5 4 L19 4 L19 28 L5 28 Z") +
            Line("M9 9 L15 9 M9 14 L15 14 M9 19 L15 19", Tone::Accent) + Line("M12 24 L12 28");
+}
+
+Figure Film()
+{
+    Figure film = Solid(Outline::Box(4, 5, 28, 27, 2.5)) + Solid(Outline::Box(6, 11, 26, 21), Tone::Paper) +
+                  Solid("M13 12 L20.5 16 L13 20 Z", Tone::Accent);
+    for (const double left : {7, 11, 15, 19, 23}) {
+        const Figure hole = Solid(Outline::Box(left, 7, left + 2, 9), Tone::Paper);
+        film = film + hole + hole.Moved(0, 16);
+    }
+    return film;
 }
 
 } // namespace Glyphs

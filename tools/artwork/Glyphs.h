@@ -33,6 +33,7 @@ Figure Close();
 Figure MenuArrow();
 Figure Cube();
 Figure Building();
+Figure Film();
 
 } // namespace Glyphs
 

@@ -16,7 +16,12 @@ struct Family {
     void (*draw)(const Studio&);
 };
 
-const std::vector<Family> families = {};
+const std::vector<Family> families = {
+    {"cube", DrawCube},
+    {"cursors", DrawCursors},
+    {"navbar", DrawNavigationBar},
+    {"storyboard", DrawStoryboard},
+};
 
 /// Draws all families for an empty name. False when there is none of that name.
 bool DrawFamilies(const Studio& studio, const std::string& name)
