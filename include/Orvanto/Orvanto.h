@@ -26,6 +26,7 @@
 #include <Orvanto/camera/shots/RotatingShots.h>
 #include <Orvanto/camera/shots/TransitionShots.h>
 
+#include <Orvanto/resources/CursorHotspots.h>
 #include <Orvanto/resources/ResourceIdentifiers.h>
 #include <Orvanto/resources/ResourceProvider.h>
 
