@@ -30,9 +30,21 @@
 #include <Orvanto/resources/ResourceIdentifiers.h>
 #include <Orvanto/resources/ResourceProvider.h>
 
+#include <Orvanto/interaction/Cam3DController.h>
+#include <Orvanto/interaction/CenterTool.h>
+#include <Orvanto/interaction/Gesture.h>
 #include <Orvanto/interaction/Icons.h>
+#include <Orvanto/interaction/LookAtTool.h>
+#include <Orvanto/interaction/LookTool.h>
 #include <Orvanto/interaction/ObserverSet.h>
+#include <Orvanto/interaction/OrbitTool.h>
+#include <Orvanto/interaction/PanTool.h>
 #include <Orvanto/interaction/PivotBall.h>
+#include <Orvanto/interaction/RectZoomTool.h>
 #include <Orvanto/interaction/Renderer.h>
 #include <Orvanto/interaction/RendererHandles.h>
 #include <Orvanto/interaction/RewindHistory.h>
+#include <Orvanto/interaction/Tool.h>
+#include <Orvanto/interaction/Uncopied.h>
+#include <Orvanto/interaction/WalkTool.h>
+#include <Orvanto/interaction/ZoomTool.h>

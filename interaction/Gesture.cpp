@@ -1,0 +1,262 @@
+#include <Orvanto/interaction/Gesture.h>
+
+#include "interaction/Pivot.h"
+#include "interaction/Viewport.h"
+
+#include <Orvanto/interaction/PivotBall.h>
+#include <Orvanto/interaction/RewindHistory.h>
+
+#include <cstring>
+#include <utility>
+
+// The engine and the history tell observers, which may end the very gesture that is calling. So whatever is given back
+// is let go of first, and the call comes second.
+
+namespace Orvanto {
+
+namespace {
+
+BorrowedSettings* latestBorrower = nullptr;
+
+} // namespace
+
+void BorrowedSettings::Borrow(void* setting, const void* value, std::size_t size)
+{
+    Loan loan{.setting = setting, .size = size};
+    const Loan* const running = LatestLoanOf(setting);
+    std::memcpy(loan.original.data(), running ? running->original.data() : setting, size);
+    std::memcpy(loan.wanted.data(), value, size);
+    std::memcpy(setting, loan.wanted.data(), size);
+
+    if (loans.empty()) {
+        earlierBorrower = std::exchange(latestBorrower, this);
+    }
+    std::erase_if(loans, [&](const Loan& earlier) { return earlier.setting == setting; });
+    loans.push_back(loan);
+}
+
+void BorrowedSettings::Return()
+{
+    if (loans.empty()) {
+        return;
+    }
+    BorrowedSettings** link = &latestBorrower;
+    while (*link != this) {
+        link = &(*link)->earlierBorrower;
+    }
+    *link = earlierBorrower;
+
+    for (const Loan& loan : loans) {
+        const Loan* const remaining = LatestLoanOf(loan.setting);
+        std::memcpy(loan.setting, (remaining ? remaining->wanted : loan.original).data(), loan.size);
+    }
+    loans.clear();
+}
+
+const BorrowedSettings::Loan* BorrowedSettings::LatestLoanOf(const void* setting)
+{
+    for (const BorrowedSettings* borrower = latestBorrower; borrower; borrower = borrower->earlierBorrower) {
+        for (const Loan& loan : borrower->loans) {
+            if (loan.setting == setting) {
+                return &loan;
+            }
+        }
+    }
+    return nullptr;
+}
+
+RewindRecord::~RewindRecord()
+{
+    Close();
+}
+
+void RewindRecord::Open(CameraOperations& newEngine, RewindHistory* newHistory)
+{
+    Close();
+    engine = &newEngine;
+    history = newHistory;
+    if (history) {
+        history->BeginElementRecord(engine->GetCameraParameters());
+    }
+}
+
+void RewindRecord::CloseWithShot()
+{
+    if (engine && !engine->SetActiveShotObserver(this)) {
+        Close();
+    }
+}
+
+void RewindRecord::OpenForShot(CameraOperations& newEngine, RewindHistory* newHistory)
+{
+    if (newEngine.IsShotActive() && !GetShot()) {
+        Open(newEngine, newHistory);
+        CloseWithShot();
+    }
+}
+
+void RewindRecord::AddProgress()
+{
+    if (history) {
+        history->AddElementSubrecord(engine->GetCameraParameters());
+    }
+}
+
+void RewindRecord::Close()
+{
+    if (GetShot()) {
+        engine->EndShot();
+    }
+    if (engine) {
+        CloseAt(engine->GetCameraParameters());
+    }
+}
+
+const Shot* RewindRecord::GetShot() const
+{
+    return engine && engine->GetActiveShotObserver() == this ? engine->GetActiveShot() : nullptr;
+}
+
+void RewindRecord::OnEndShot(Shot*, CameraParameters& camera)
+{
+    CloseAt(camera);
+}
+
+void RewindRecord::CloseAt(const CameraParameters& camera)
+{
+    engine = nullptr;
+    if (RewindHistory* const recording = std::exchange(history, nullptr)) {
+        recording->EndElementRecord(camera);
+    }
+}
+
+void Gesture::Begin(CameraOperations& newEngine, RewindHistory* newHistory)
+{
+    End();
+    engine = &newEngine;
+    history = newHistory;
+}
+
+void Gesture::BorrowPivot()
+{
+    if (engine && !borrowedPivot) {
+        borrowedPivot = HostCamera(*engine).pivot;
+    }
+}
+
+void Gesture::ReturnPivot()
+{
+    if (const std::optional<Vector3> pivot = std::exchange(borrowedPivot, std::nullopt)) {
+        MovePivot(*engine, *pivot);
+    }
+}
+
+void Gesture::ShowPivotBall(PivotBall* ball, const CameraParameters& camera)
+{
+    if (engine && ball) {
+        shownBall = ball;
+        PlacePivotBall(ball, camera);
+        ball->SetVisible(true);
+    }
+}
+
+void Gesture::HidePivotBall()
+{
+    if (PivotBall* const ball = std::exchange(shownBall, nullptr)) {
+        ball->SetVisible(false);
+    }
+}
+
+void Gesture::HoldImages(Renderer* renderer, std::span<const TextureID> ids)
+{
+    if (engine) {
+        images.Hold(renderer, ids);
+    }
+}
+
+void Gesture::AtEnd(std::function<void()> undo)
+{
+    if (engine) {
+        undoSteps.push_back(std::move(undo));
+    }
+}
+
+void Gesture::BeginOperation(OperationType type, int x, int y)
+{
+    if (engine) {
+        StartOperation(type, x, Viewport(*engine).FlipY(y));
+    }
+}
+
+void Gesture::BeginOperation(OperationType type)
+{
+    if (engine) {
+        StartOperation(type, 0, 0);
+    }
+}
+
+void Gesture::StartOperation(OperationType type, int x, int engineY)
+{
+    if (static_cast<std::size_t>(type) < operations.size()) {
+        operations.set(type);
+        engine->BeginOperation(type, x, engineY);
+    }
+}
+
+void Gesture::Drag(OperationType type, int x, int y)
+{
+    if (Runs(type)) {
+        engine->UpdateOperationParams(x, Viewport(*engine).FlipY(y), type);
+    }
+}
+
+bool Gesture::Runs(OperationType type) const
+{
+    return static_cast<std::size_t>(type) < operations.size() && operations[type];
+}
+
+void Gesture::EndOperations()
+{
+    for (std::size_t type = operations.size(); type-- > 0;) {
+        if (operations[type]) {
+            operations.reset(type);
+            engine->EndOperation(static_cast<OperationType>(type));
+        }
+    }
+    ReturnSettings();
+}
+
+void Gesture::OpenRecord()
+{
+    record.Close();
+    if (engine) {
+        record.Open(*engine, history);
+    }
+}
+
+void Gesture::AdoptShot()
+{
+    if (!record.IsOpen()) {
+        OpenRecord();
+    }
+    record.CloseWithShot();
+}
+
+void Gesture::End()
+{
+    if (!engine) {
+        return;
+    }
+    engine->Refresh();
+    EndOperations();
+    ReturnPivot();
+    engine = nullptr;
+    HidePivotBall();
+    images.Release();
+    record.Close();
+    for (const std::function<void()>& undo : std::exchange(undoSteps, {})) {
+        undo();
+    }
+}
+
+} // namespace Orvanto

@@ -1,0 +1,49 @@
+#include "interaction/Pivot.h"
+
+#include "camera/Geometry.h"
+#include "interaction/Viewport.h"
+
+#include <Orvanto/interaction/PivotBall.h>
+#include <Orvanto/interaction/Renderer.h>
+
+namespace Orvanto {
+
+CameraParameters HostCamera(CameraOperations& engine)
+{
+    CameraParameters camera;
+    engine.UpdateCameraParameters(camera);
+    return camera;
+}
+
+ScenePick PickScene(CameraOperations& engine, Renderer* renderer, int x, int y)
+{
+    const Viewport viewport(engine);
+    ScenePick pick;
+    GetScreenRay(x, y, viewport.width, viewport.height, HostCamera(engine), pick.origin, pick.direction);
+    pick.hit = renderer && renderer->QueryMouseRaySceneIntersection(x, y, pick.origin, pick.direction, pick.point) &&
+               IsFinite(pick.point);
+    if (!pick.hit) {
+        pick.point = pick.origin + pick.direction;
+    }
+    return pick;
+}
+
+CameraParameters MovePivot(CameraOperations& engine, const Vector3& pivot)
+{
+    CameraParameters camera = HostCamera(engine);
+    if (IsFinite(pivot)) {
+        camera.pivot = pivot;
+        engine.SetCameraParameters(camera);
+    }
+    return camera;
+}
+
+void PlacePivotBall(PivotBall* ball, const CameraParameters& camera)
+{
+    if (ball) {
+        ball->SetPosition(camera.pivot);
+        ball->UpdateSize(camera);
+    }
+}
+
+} // namespace Orvanto

@@ -1,0 +1,34 @@
+#pragma once
+
+// Finding the scene point under the pointer, and making it the centre of rotation.
+//
+//     const ScenePick pick = PickScene(engine, renderer, x, y);
+//     PlacePivotBall(ball, MovePivot(engine, pick.point));
+
+#include <Orvanto/camera/CameraOperations.h>
+
+namespace Orvanto {
+
+class PivotBall;
+class Renderer;
+
+struct ScenePick {
+    Vector3 origin; ///< The pointer's ray.
+    Vector3 direction;
+    Vector3 point; ///< What the ray hit or, over empty space, its point at the target's depth.
+    bool hit = false;
+};
+
+/// The camera as the host has it now. The engine's own copy is as old as the last frame.
+CameraParameters HostCamera(CameraOperations& engine);
+
+/// Looks through an overlay pixel of the host's camera. Without a renderer nothing is hit.
+ScenePick PickScene(CameraOperations& engine, Renderer* renderer, int x, int y);
+
+/// Changes the pivot of the host's camera, and gives that camera. A point that is not finite changes nothing.
+CameraParameters MovePivot(CameraOperations& engine, const Vector3& pivot);
+
+/// Puts the ball, which may be null, at the camera's pivot and sizes it for that view. It is neither shown nor hidden.
+void PlacePivotBall(PivotBall* ball, const CameraParameters& camera);
+
+} // namespace Orvanto

@@ -1,0 +1,127 @@
+#include <Orvanto/interaction/CenterTool.h>
+
+#include "interaction/Pivot.h"
+#include "interaction/Viewport.h"
+
+#include <Orvanto/interaction/PivotBall.h>
+
+namespace Orvanto {
+
+namespace {
+
+constexpr double flightSeconds = 0.5;
+
+} // namespace
+
+CenterTool::CenterTool(Gyrodial* wheel, TrackMenu* menu, StringID label)
+    : pivotLabel(label), gyrodial(wheel), trackMenu(menu)
+{
+    SetCursorID(ID_CUR_DEFAULT);
+}
+
+void CenterTool::Activate()
+{
+    *activeMessage = ShareText(GetRenderer(), ID_STR_GD_HUD_ON_OBJECT);
+    SetPersistantHUD(activeMessage->get());
+    SetViewHUDOffset({0, persistentHUD ? persistentHUD->GetHeight() : 0});
+    SetDrawOnlyWhileOperating(false);
+}
+
+void CenterTool::Deactivate()
+{
+    Tool::Deactivate();
+    SetCursorID(ID_CUR_DEFAULT);
+    SetPersistantHUD(nullptr);
+    SetViewportHUD(nullptr);
+    if (*activeMessage) {
+        activeMessage->reset();
+        if (Renderer* const host = GetRenderer()) {
+            host->ApplyTextureUsage();
+        }
+    }
+}
+
+void CenterTool::OnDraw()
+{
+    if (!GetOrvanto()) {
+        return;
+    }
+    FollowGesture();
+    SetCursorID(IsOperating() && !pointOnModel ? ID_CUR_GDInvalidArea : ID_CUR_DEFAULT);
+    if (IsOperating()) {
+        SetViewportHUD(pointOnModel ? nullptr : persistentHUD ? persistentHUD : offModelHUD);
+    } else if (persistentHUD) {
+        SetViewportHUD(IsAnimating() ? nullptr : persistentHUD);
+    }
+    Tool::OnDraw();
+}
+
+bool CenterTool::OnMouseMove(int x, int y)
+{
+    if (IsOperating() && !IsAnimating()) {
+        UpdatePivotPosition(x, y);
+    }
+    return true;
+}
+
+bool CenterTool::OnMouseDown(int x, int y)
+{
+    if (Tool::OnMouseDown(x, y)) {
+        // The last move plays on under the new press.
+        SetOperating(true);
+    } else if (!BeginGesture()) {
+        return false;
+    }
+    GetGesture().BorrowPivot();
+    if (PivotBall* const ball = GetPivotBall()) {
+        ball->SetLabel(pivotLabel);
+    }
+    UpdatePivotPosition(x, y);
+    return true;
+}
+
+bool CenterTool::OnMouseUp(int x, int y)
+{
+    Tool::OnMouseUp(x, y);
+    CameraOperations* const engine = GetOrvanto();
+    if (!engine) {
+        return false;
+    }
+    UpdatePivotPosition(x, y);
+    if (!IsOperating()) {
+        return true;
+    }
+    SetCursorID(ID_CUR_DEFAULT);
+    if (pointOnModel) {
+        GetGesture().KeepPivot();
+        engine->BeginShot(
+            CenterShotParameters{.point = HostCamera(*engine).pivot, .motionFraction = 1, .duration = flightSeconds});
+        AdoptShot();
+    } else if (IsAnimating()) {
+        GetGesture().ReturnPivot();
+        SetOperating(false);
+    } else {
+        EndGesture();
+    }
+    return true;
+}
+
+void CenterTool::UpdatePivotPosition(int x, int y)
+{
+    CameraOperations* const engine = GetOrvanto();
+    if (!engine) {
+        return;
+    }
+    const Viewport viewport(*engine);
+    const bool inViewport = 0 <= x && x <= viewport.width && 0 <= y && y <= viewport.height;
+    const ScenePick pick = inViewport ? PickScene(*engine, GetRenderer(), x, y) : ScenePick();
+    pointOnModel = pick.hit;
+    if (pointOnModel) {
+        GetGesture().ShowPivotBall(GetPivotBall(), MovePivot(*engine, pick.point));
+    } else {
+        GetGesture().HidePivotBall();
+    }
+    engine->Refresh();
+}
+
+} // namespace Orvanto

@@ -1,0 +1,129 @@
+#include <Orvanto/interaction/LookAtTool.h>
+
+#include "camera/Geometry.h"
+#include "interaction/Pivot.h"
+
+#include <Orvanto/interaction/PivotBall.h>
+
+namespace Orvanto {
+
+namespace {
+
+constexpr double flightSeconds = 0.75;
+
+/// Shortens a viewing distance so that the eye stays in front of anything in the way.
+double UnobstructedDistance(Renderer& renderer, const Vector3& point, const Vector3& normal, double distance)
+{
+    constexpr double shareOfGap = 0.9;
+
+    // A ray that leaves a surface may meet that very surface, give or take the host's rounding.
+    const double ownSurface = distance * 1e-5;
+
+    Vector3 obstruction;
+    if (!renderer.QueryRaySceneIntersection(point, normal, obstruction)) {
+        return distance;
+    }
+    const double gap = Distance(point, obstruction);
+    return ownSurface < gap && gap < distance ? gap * shareOfGap : distance;
+}
+
+} // namespace
+
+LookAtTool::LookAtTool()
+{
+    SetCursorID(ID_CUR_GDLookSurface);
+    SetWrapCursor(false);
+}
+
+void LookAtTool::OnDraw()
+{
+    Tool::OnDraw();
+    FollowGesture();
+    if (PivotBall* const ball = GetPivotBall()) {
+        ball->Draw();
+    }
+}
+
+bool LookAtTool::OnMouseMove(int x, int y)
+{
+    if (Tool::OnMouseMove(x, y) || !IsOperating()) {
+        return IsAnimating();
+    }
+    if (faceHighlighting) {
+        // Being asked is what moves the host's highlight.
+        Vector3 point;
+        Vector3 normal;
+        GetRenderer()->GetMouseoverComponent(Vector2(x, y), point, normal);
+    }
+    GetOrvanto()->Refresh();
+    return true;
+}
+
+bool LookAtTool::OnMouseDown(int x, int y)
+{
+    if (Tool::OnMouseDown(x, y) || !IsWired()) {
+        return IsAnimating();
+    }
+    BeginGesture();
+    if (!GetRenderer()->BeginMouseoverComponent(faceHighlighting)) {
+        EndGesture();
+        return false;
+    }
+    GetGesture().AtEnd([host = Renderer::WeakReference(GetRenderer())] {
+        if (const auto alive = host.lock()) {
+            alive->EndMouseoverComponent();
+        }
+    });
+    obstructionDetection = GetOrvanto()->GetApplicationParameters().useLookAtObstructionDetection;
+    return true;
+}
+
+bool LookAtTool::OnMouseUp(int x, int y)
+{
+    if (Tool::OnMouseUp(x, y) || !IsOperating()) {
+        return IsAnimating();
+    }
+    Vector3 point;
+    Vector3 normal;
+    if (GetRenderer()->GetMouseoverComponent(Vector2(x, y), point, normal) && IsFinite(point) && IsFinite(normal)) {
+        BeginFlight(point, normal);
+    } else {
+        EndGesture();
+    }
+    return true;
+}
+
+bool LookAtTool::OnKeyDown(KeyID key)
+{
+    Tool::OnKeyDown(key);
+    if (key == ID_KEY_CANCEL && IsOperating()) {
+        EndGesture();
+    }
+    return true;
+}
+
+void LookAtTool::BeginFlight(const Vector3& point, const Vector3& surfaceNormal)
+{
+    CameraOperations& engine = *GetOrvanto();
+    const CameraParameters camera = MovePivot(engine, point);
+    GetGesture().ShowPivotBall(GetPivotBall(), camera);
+
+    const bool facesAway = (point - camera.eye).Dot(surfaceNormal) > 0;
+    const Vector3 normal = backfaceViewing && facesAway ? -surfaceNormal : surfaceNormal;
+
+    double distance = Distance(camera.eye, point);
+    if (obstructionDetection) {
+        distance = UnobstructedDistance(*GetRenderer(), point, normal, distance);
+    }
+    engine.RecalculateGlobalBounds();
+    distance = std::min(distance, engine.GetApplicationParameters().globalBoundRadius);
+
+    engine.BeginShot(LookAtShotParameters{.cameraPosition = TARGET_CAM_POS_START,
+                                          .duration = flightSeconds,
+                                          .point = point,
+                                          .normal = normal,
+                                          .distance = distance});
+    AdoptShot();
+}
+
+} // namespace Orvanto

@@ -1,0 +1,271 @@
+#include <Orvanto/interaction/RectZoomTool.h>
+
+#include "interaction/OverlayPass.h"
+#include "interaction/Pivot.h"
+
+#include <Orvanto/camera/shots/MovingShots.h>
+#include <Orvanto/interaction/PivotBall.h>
+
+namespace Orvanto {
+
+namespace {
+
+constexpr double flightSeconds = 0.75;
+
+constexpr int longestArm = 10;
+constexpr int shortestArm = 5;
+constexpr int armClearance = 10; ///< From an arm's tip to the rectangle.
+
+constexpr MaterialParams whiteOutline{.renderFlags = RENDER_FLAGS_OUTLINE};
+constexpr MaterialParams blackOutline{.color = {0, 0, 0, 1}, .renderFlags = RENDER_FLAGS_OUTLINE};
+
+/// Clockwise from the top left.
+constexpr Vector2 cornerSigns[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+constexpr Vector2 lineShadowOffsets[] = {{-1, 1}, {-1, 1}};
+
+template <std::size_t count>
+std::array<float, 3 * count> Vertices(const Vector2 (&points)[count])
+{
+    std::array<float, 3 * count> vertices{};
+    for (std::size_t i = 0; i < count; ++i) {
+        points[i].ToArray(&vertices[3 * i]);
+    }
+    return vertices;
+}
+
+void OffsetVertices(const float* from, std::span<const Vector2> offsets, float* to)
+{
+    for (const Vector2& offset : offsets) {
+        (Vector2(from[0], from[1]) + offset).ToArray(to);
+        to[2] = from[2];
+        from += 3;
+        to += 3;
+    }
+}
+
+Vector2 Magnitudes(const Vector2& v)
+{
+    return {std::abs(v.x), std::abs(v.y)};
+}
+
+/// The larger of the two shares that `size` has of a viewport that isn't empty.
+double ShareOf(const Viewport& viewport, const Vector2& size)
+{
+    return std::max(size.x / viewport.width, size.y / viewport.height);
+}
+
+/// Reaches the pointer with the viewport's shape, and grows no larger than the viewport.
+Vector2 CentredHalfSize(const Viewport& viewport, const Vector2& drag)
+{
+    return viewport.IsEmpty() ? Vector2() : viewport.Size() * std::min(ShareOf(viewport, Magnitudes(drag)), 0.5);
+}
+
+/// The move that brings the pivot onto the view axis at `remaining` times its depth.
+ZoomRectShotParameters FlightTo(const CameraParameters& camera, double remaining)
+{
+    const ViewFrame frame(camera);
+    const Vector3 pivot = frame.ToLocal(camera.pivot);
+
+    // The shot rises along the camera's own up. Where that leans along the view, rising also moves forward.
+    const Vector3 up = Unit(camera.up);
+    const double rise = frame.IsProper() ? pivot.y / up.Dot(frame.up) : 0;
+    return {.cameraPosition = TARGET_CAM_POS_START,
+            .duration = flightSeconds,
+            .horizontalDistance = pivot.x,
+            .verticalDistance = rise,
+            .zoomDistance = pivot.z * (1 - remaining) - rise * up.Dot(frame.forward)};
+}
+
+} // namespace
+
+bool RectZoomTool::OnMouseDown(int x, int y)
+{
+    if (Tool::OnMouseDown(x, y) || IsOperating() || !IsWired()) {
+        return IsAnimating();
+    }
+    BeginGesture();
+    UpdateRectangle(x, y);
+    GetGesture().OpenRecord();
+    return true;
+}
+
+bool RectZoomTool::OnMouseMove(int x, int y)
+{
+    if (!IsCentred()) {
+        CheckCursorBounds(x, y);
+    }
+    if (Tool::OnMouseMove(x, y) || !IsOperating()) {
+        return IsAnimating();
+    }
+    UpdateRectangle(x, y);
+    return true;
+}
+
+bool RectZoomTool::OnMouseUp(int x, int y)
+{
+    if (!IsCentred()) {
+        CheckCursorBounds(x, y);
+    }
+    if (Tool::OnMouseUp(x, y) || !IsOperating()) {
+        return IsAnimating();
+    }
+    const bool hasArea = rectangle.halfSize.x > 0 && rectangle.halfSize.y > 0;
+    if (!WasMouseDragged() || !hasArea || Viewport(*GetOrvanto()).IsEmpty()) {
+        EndGesture();
+        return false;
+    }
+    BeginFlight();
+    return true;
+}
+
+bool RectZoomTool::OnKeyDown(KeyID key)
+{
+    Tool::OnKeyDown(key);
+    FollowModeKey(key);
+    if (key == ID_KEY_CANCEL && IsOperating()) {
+        EndGesture();
+    }
+    return true;
+}
+
+bool RectZoomTool::OnKeyUp(KeyID key)
+{
+    Tool::OnKeyUp(key);
+    FollowModeKey(key);
+    return true;
+}
+
+void RectZoomTool::FollowModeKey(KeyID key)
+{
+    if (key == ID_KEY_CTRL && IsOperating()) {
+        UpdateRectangle(GetMouseX(), GetMouseY());
+    }
+}
+
+void RectZoomTool::UpdateRectangle(int x, int y)
+{
+    CameraOperations* const engine = GetOrvanto();
+    if (!engine) {
+        return;
+    }
+    const Vector2 anchor(GetMouseDownX(), GetMouseDownY());
+    const Vector2 drag = Vector2(x, y) - anchor;
+    rectangle = IsCentred() ? Box2{anchor, CentredHalfSize(Viewport(*engine), drag)}
+                            : Box2{anchor + drag * 0.5, Magnitudes(drag) * 0.5};
+
+    // On a whole pixel, where thin lines stay sharp.
+    const Vector2 toCentre = rectangle.center - anchor;
+    UpdateCrosshairSize();
+    UpdateCrosshairPosition(SaturateToInt(anchor.x + std::trunc(toCentre.x)),
+                            SaturateToInt(anchor.y + std::trunc(toCentre.y)));
+    engine->Refresh();
+}
+
+void RectZoomTool::UpdateCrosshairSize()
+{
+    const int room = SaturateToInt(std::min(rectangle.halfSize.x, rectangle.halfSize.y)) - armClearance;
+    crosshairSize = room < shortestArm ? 0 : std::min(room, longestArm);
+}
+
+void RectZoomTool::UpdateCrosshairPosition(int x, int y)
+{
+    const Vector2 centre(x, y);
+    crosshairVertical = Vertices({centre + Vector2(0, crosshairSize), centre - Vector2(0, crosshairSize)});
+    crosshairHorizontal = Vertices({centre - Vector2(crosshairSize, 0), centre + Vector2(crosshairSize, 0)});
+}
+
+void RectZoomTool::CheckCursorBounds(int& x, int& y) const
+{
+    const Viewport viewport = GetOrvanto() ? Viewport(*GetOrvanto()) : Viewport(INT_MAX, INT_MAX);
+    x = std::clamp(x, 0, viewport.width);
+    y = std::clamp(y, 0, viewport.height);
+}
+
+void RectZoomTool::ConvertLineWhiteToBlack(const float* white, float* black)
+{
+    OffsetVertices(white, lineShadowOffsets, black);
+}
+
+void RectZoomTool::ConvertRectWhiteToBlack(const float* white, float* black)
+{
+    OffsetVertices(white, cornerSigns, black);
+}
+
+Vector3 RectZoomTool::PickRectangle() const
+{
+    const Vector2 low = rectangle.Min();
+    const Vector2 high = rectangle.Max();
+    Vector3 point = HostCamera(*GetOrvanto()).pivot;
+    if (GetRenderer()->QueryScreenRectRaySceneIntersection(SaturateToInt(low.x), SaturateToInt(low.y),
+                                                           SaturateToInt(high.x), SaturateToInt(high.y), point)) {
+        return point;
+    }
+    return PickScene(*GetOrvanto(), GetRenderer(), SaturateToInt(rectangle.center.x), SaturateToInt(rectangle.center.y))
+        .point;
+}
+
+void RectZoomTool::BeginFlight()
+{
+    CameraOperations& engine = *GetOrvanto();
+    const CameraParameters camera = MovePivot(engine, PickRectangle());
+    if (PivotBall* const ball = GetPivotBall()) {
+        PlacePivotBall(ball, camera);
+        ball->SetVisible(false);
+    }
+    engine.BeginShot(FlightTo(camera, ShareOf(Viewport(engine), rectangle.halfSize * 2)));
+    AdoptShot();
+}
+
+void RectZoomTool::OnDraw()
+{
+    Tool::OnDraw();
+    if (IsOperating()) {
+        DrawRectangle(rectangle, crosshairSize != 0);
+    } else {
+        DrawFlight();
+        FollowGesture();
+    }
+}
+
+void RectZoomTool::DrawFlight() const
+{
+    const auto* shot = dynamic_cast<const ZoomRectShot*>(GetGesture().GetShot());
+    Vector2 pivot;
+    if (!shot || !GetRenderer()->ProjectToScreen(HostCamera(*GetOrvanto()).pivot, pivot)) {
+        return;
+    }
+    // The rectangle eases from where it was dragged to where its content is now.
+    const double progress = shot->GetProgress();
+    const Vector2 halfSize = rectangle.halfSize * Lerp(1.0, shot->GetZoomFactor(), progress);
+    DrawRectangle({Lerp(rectangle.center, pivot, progress), halfSize}, false);
+}
+
+void RectZoomTool::DrawRectangle(const Box2& box, bool withCrosshair) const
+{
+    const OverlayPass pass{GetRenderer(), GetOrvanto()};
+    if (!pass) {
+        return;
+    }
+    const auto draw = [this](std::span<const float> vertices, const MaterialParams& material) {
+        GetRenderer()->RenderGeometry2D(static_cast<unsigned>(vertices.size() / 3), vertices.data(), nullptr,
+                                        &material);
+    };
+
+    const Vector2 low = box.Min();
+    const Vector2 high = box.Max();
+    auto corners = Vertices({Vector2(low.x, high.y), high, Vector2(high.x, low.y), low});
+    draw(corners, whiteOutline);
+    ConvertRectWhiteToBlack(corners.data(), corners.data());
+    draw(corners, blackOutline);
+
+    if (withCrosshair) {
+        for (Line shadow : {crosshairVertical, crosshairHorizontal}) {
+            ConvertLineWhiteToBlack(shadow.data(), shadow.data());
+            draw(shadow, blackOutline);
+        }
+        draw(crosshairVertical, whiteOutline);
+        draw(crosshairHorizontal, whiteOutline);
+    }
+}
+
+} // namespace Orvanto
