@@ -150,6 +150,11 @@ constexpr Vector3 ViewVector(const CameraParameters& camera)
 /// Whether every number in the camera is finite. Only such a camera may reach the host.
 bool IsFinite(const CameraParameters& camera);
 
+inline bool HasFinitePose(const CameraParameters& camera)
+{
+    return IsFinite(camera.eye) && IsFinite(camera.target) && IsFinite(camera.up);
+}
+
 /// A camera's unit axes. An axis that the camera doesn't determine is zero.
 struct ViewFrame {
     explicit ViewFrame(const CameraParameters& camera) : ViewFrame(camera.eye, ViewVector(camera), camera.up) {}
@@ -217,6 +222,31 @@ constexpr void Translate(CameraParameters& camera, const Vector3& move)
 {
     camera.eye += move;
     camera.target += move;
+}
+
+/// Turns the eye, the target and the up as one body about `centre`. The pivot stays.
+constexpr void TurnAbout(CameraParameters& camera, Vector3 centre, const Turn& turn)
+{
+    const Vector3 view = turn(ViewVector(camera));
+    camera.eye = centre + turn(camera.eye - centre);
+    camera.target = camera.eye + view;
+    camera.up = turn(camera.up);
+}
+
+/// Takes over the eye, the target and the up. The pivot stays.
+constexpr void CopyPose(CameraParameters& camera, const CameraParameters& from)
+{
+    camera.eye = from.eye;
+    camera.target = from.target;
+    camera.up = from.up;
+}
+
+/// Gives the camera the unit up of its `frame`, perpendicular to the view. An improper frame leaves the up alone.
+inline void SquareUp(CameraParameters& camera, const ViewFrame& frame)
+{
+    if (frame.IsProper()) {
+        camera.up = frame.up;
+    }
 }
 
 /// Gives `camera` the orthographic size of `reference`, scaled as `distance` is to `referenceDistance`, so that both

@@ -20,6 +20,12 @@
 #include <Orvanto/camera/ShotParameters.h>
 #include <Orvanto/camera/Timer.h>
 #include <Orvanto/camera/Vector.h>
+#include <Orvanto/camera/operations/Cam3DControllerOperation.h>
+#include <Orvanto/camera/operations/CombinedOperation.h>
+#include <Orvanto/camera/operations/FlyOperation.h>
+#include <Orvanto/camera/operations/MoveOperations.h>
+#include <Orvanto/camera/operations/TurnOperations.h>
+#include <Orvanto/camera/operations/ZoomOperations.h>
 #include <Orvanto/camera/shots/AlignShots.h>
 #include <Orvanto/camera/shots/CenterShots.h>
 #include <Orvanto/camera/shots/MovingShots.h>

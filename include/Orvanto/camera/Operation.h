@@ -66,9 +66,14 @@ protected:
     /// From pixels to window units. An empty viewport gives 0.
     void ConvertCoordsToWindow(int dx, int dy, double& x, double& y) const;
 
-    /// The cursor's travel in this frame, and since the start, in window units.
-    Vector2 FrameDrag() const;
-    Vector2 TotalDrag() const;
+    /// The same for a vector, of which whole pixels count.
+    Vector2 InWindowUnits(const Vector2& pixels) const;
+
+    /// The cursor's travel in this frame and since the start, in pixels and in window units.
+    Vector2 FramePixels() const { return Vector2(cursorX, cursorY) - Vector2(previousX, previousY); }
+    Vector2 TotalPixels() const { return Vector2(cursorX, cursorY) - Vector2(startX, startY); }
+    Vector2 FrameDrag() const { return InWindowUnits(FramePixels()); }
+    Vector2 TotalDrag() const { return InWindowUnits(TotalPixels()); }
 
     /// The six-axis input in force.
     Vector3 LatestTranslation() const { return translation3D - previousTranslation3D; }

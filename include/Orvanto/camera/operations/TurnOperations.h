@@ -51,14 +51,14 @@ private:
     /// One of the two angles, resting on a snap direction or not.
     struct SnapHold {
         bool snapped = false;
-        double pull = 0; ///< The drag since the view came to rest, in window units.
+        double drag = 0; ///< Since the view came to rest, in window units.
     };
 
-    void TurnOnTable(CameraParameters& camera);
-    void Tumble(CameraParameters& camera);
-    Vector3 TurntableAxis() const;
+    void TurnOnTable(const ApplicationParameters& settings, CameraParameters& camera);
+    void Tumble(const ApplicationParameters& settings, CameraParameters& camera);
+    Vector3 TurntableAxis(const ApplicationParameters& settings) const;
     Vector2 TotalTurnInput() const;
-    Vector2 FrameAngles(const Vector3& axis, const Vector2& input);
+    Vector2 SnappedAngles(const Vector3& axis, const Vector2& input);
 
     CameraParameters startCamera;
     Vector2 orbitAngles; ///< The turntable's turn and tilt, in radians.
