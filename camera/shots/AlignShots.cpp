@@ -22,7 +22,7 @@ struct Axes {
 Vector3 NearestAxis(const Vector3& direction, std::initializer_list<Vector3> axes)
 {
     const Vector3 nearest =
-        std::ranges::max(axes, {}, [&](const Vector3& axis) { return std::abs(direction.Dot(axis)); });
+        *std::ranges::max_element(axes, {}, [&](const Vector3& axis) { return std::abs(direction.Dot(axis)); });
     return direction.Dot(nearest) < 0 ? -nearest : nearest;
 }
 
