@@ -7,6 +7,8 @@ function(orvanto_configure_target target)
     elseif(ORVANTO_STRICT)
         target_compile_options(${target} PRIVATE
             -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
-            -Wno-missing-field-initializers)
+            -Wno-missing-field-initializers
+            # When optimising, g++ 12 sees overlapping copies in plain std::string concatenation.
+            $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
     endif()
 endfunction()
