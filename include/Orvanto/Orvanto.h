@@ -31,6 +31,7 @@
 #include <Orvanto/camera/shots/MovingShots.h>
 #include <Orvanto/camera/shots/RotatingShots.h>
 #include <Orvanto/camera/shots/TransitionShots.h>
+#include <Orvanto/cube/FacetboxParameters.h>
 
 #include <Orvanto/resources/CursorHotspots.h>
 #include <Orvanto/resources/ResourceIdentifiers.h>
