@@ -9,11 +9,12 @@ cd "$(dirname "$0")"
 
 build_tools="cmake ninja-build"
 native_tools="$build_tools g++ libgtest-dev libgmock-dev libstb-dev"
+artwork_tools="pkgconf libcairo2-dev libpango1.0-dev libpng-dev fonts-noto-core fonts-noto-cjk"
 
 packages_for() {
     case $1 in
     format) echo clang-format-14 ;;
-    release) echo "$native_tools libbenchmark-dev" ;;
+    release) echo "$native_tools $artwork_tools libbenchmark-dev" ;;
     sanitize) echo "$native_tools" ;;
     windows) echo "$build_tools g++-mingw-w64-x86-64-posix googletest libstb-dev wine wine64" ;;
     tidy) echo "$build_tools g++ clang-tidy-14" ;;

@@ -10,5 +10,8 @@ void DrawCube(const Studio& studio);
 void DrawCursors(const Studio& studio);
 void DrawNavigationBar(const Studio& studio);
 void DrawStoryboard(const Studio& studio);
+void DrawWelcome(const Studio& studio);
+void DrawWheelParts(const Studio& studio);
+void DrawWheels(const Studio& studio);
 
 } // namespace Artwork

@@ -72,6 +72,11 @@ Outline Outline::Circle(double x, double y, double radius)
     return Arc(x, y, radius, radius, 0, 360) + "Z";
 }
 
+Outline Outline::Wedge(double x, double y, double innerRadius, double outerRadius, double from, double to)
+{
+    return Arc(x, y, outerRadius, outerRadius, from, to).Joined(Arc(x, y, innerRadius, innerRadius, to, from)) + "Z";
+}
+
 Outline Outline::Box(double left, double top, double right, double bottom, double cornerRadius)
 {
     const Node cornerCenters[] = {{right - cornerRadius, bottom - cornerRadius},
@@ -81,9 +86,7 @@ Outline Outline::Box(double left, double top, double right, double bottom, doubl
     Outline box;
     double angle = 0;
     for (const Node& center : cornerCenters) {
-        Outline corner = Arc(center.x, center.y, cornerRadius, cornerRadius, angle, angle + 90);
-        corner.segments.front().command = box.segments.empty() ? 'M' : 'L';
-        box = box + corner;
+        box = box.Joined(Arc(center.x, center.y, cornerRadius, cornerRadius, angle, angle + 90));
         angle += 90;
     }
     return box + "Z";
@@ -94,6 +97,12 @@ Outline Outline::operator+(const Outline& other) const
     Outline both = *this;
     both.segments.insert(both.segments.end(), other.segments.begin(), other.segments.end());
     return both;
+}
+
+Outline Outline::Joined(Outline next) const
+{
+    next.segments.at(0).command = segments.empty() ? 'M' : 'L';
+    return *this + next;
 }
 
 Outline Outline::Moved(double dx, double dy) const

@@ -17,9 +17,13 @@ public:
     /// Part of an ellipse. `to` may be less than `from`.
     static Outline Arc(double x, double y, double radiusX, double radiusY, double from, double to);
     static Outline Circle(double x, double y, double radius);
+    /// The part of a ring between two angles; an inner radius of 0 gives a slice of pie.
+    static Outline Wedge(double x, double y, double innerRadius, double outerRadius, double from, double to);
     static Outline Box(double left, double top, double right, double bottom, double cornerRadius = 0);
 
     Outline operator+(const Outline& other) const;
+    /// Goes on to the start of `next` with a straight line, where + lifts the pen.
+    Outline Joined(Outline next) const;
     Outline Moved(double dx, double dy) const;
     Outline Scaled(double factorX, double factorY, double aboutX, double aboutY) const;
     Outline Turned(double degrees, double aboutX, double aboutY) const;

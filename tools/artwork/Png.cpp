@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -41,6 +42,38 @@ std::vector<Pixel> BleedColour(const std::vector<Pixel>& pixels, int width, int 
         }
     }
     return bled;
+}
+
+/// How far apart two pixels look, on any ground.
+int Difference(const Pixel& a, const Pixel& b)
+{
+    const auto apart = [&](int first, int second) { return std::abs(first * a.alpha - second * b.alpha) / 255; };
+    return std::max({apart(a.red, b.red), apart(a.green, b.green), apart(a.blue, b.blue), std::abs(a.alpha - b.alpha)});
+}
+
+/// Smoothed edges bring thousands of shades that the eye cannot tell apart. Colours that fill an area stay exact.
+void MergeRareShades(std::vector<Pixel>& pixels)
+{
+    constexpr int tolerance = 12;
+    constexpr int smallestArea = 400;
+    std::map<Pixel, int> counts;
+    for (const Pixel& pixel : pixels) {
+        ++counts[pixel];
+    }
+    std::vector<std::pair<Pixel, int>> commonestFirst(counts.begin(), counts.end());
+    std::ranges::stable_sort(commonestFirst, std::greater{}, &std::pair<Pixel, int>::second);
+
+    std::vector<Pixel> kept;
+    std::map<Pixel, Pixel> replacements;
+    for (const auto& entry : commonestFirst) {
+        const Pixel shade = entry.first;
+        const auto closest = std::ranges::min_element(kept, {}, [&](Pixel other) { return Difference(shade, other); });
+        const bool merges = entry.second < smallestArea && !kept.empty() && Difference(shade, *closest) <= tolerance;
+        replacements[shade] = merges ? *closest : kept.emplace_back(shade);
+    }
+    for (Pixel& pixel : pixels) {
+        pixel = replacements[pixel];
+    }
 }
 
 void StoreDirect(Raster& raster, const std::vector<Pixel>& pixels)
@@ -104,6 +137,9 @@ std::string EncodePng(const Canvas& canvas, PngKind kind)
 {
     Raster raster{.width = canvas.Width(), .height = canvas.Height()};
     std::vector<Pixel> pixels = canvas.Pixels();
+    if (kind == PngKind::Poster) {
+        MergeRareShades(pixels);
+    }
     if (kind != PngKind::KeyMap) {
         pixels = BleedColour(pixels, raster.width, raster.height);
     } else if (std::ranges::any_of(pixels, [](Pixel pixel) { return pixel.alpha != 0 && pixel.alpha != 255; })) {

@@ -8,6 +8,7 @@ namespace Artwork {
 
 enum class PngKind {
     Picture, ///< RGBA. Transparent pixels take their neighbours' colour, so a filtered edge shows no dark fringe.
+    Poster,  ///< The same with rare shades replaced by close common ones, which makes a large picture much smaller.
     Palette, ///< The same with a palette; at most 256 colours.
     KeyMap,  ///< RGBA, exactly as drawn. Every pixel must be opaque or fully transparent.
 };

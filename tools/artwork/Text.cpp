@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace Artwork {
@@ -74,7 +75,8 @@ FittedText::FittedText(const Language& language, const std::string& key, const T
                        double height)
     : layout(CreateLayout(language, language.Text(key), style.bold), g_object_unref),
       size(style.size),
-      lineSpacing(style.lineSpacing)
+      lineSpacing(style.lineSpacing),
+      flushLeft(style.flushLeft)
 {
     const std::string entry = language.Code() + ".txt: " + key;
     if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0) {
@@ -119,7 +121,7 @@ void FittedText::AddPath(cairo_t* cr, double x, double y) const
         const LineSpan span = SpanOf(line);
 
         // A baseline between two rows of pixels would blur the foot of every letter.
-        double originX = x;
+        double originX = flushLeft ? x - Width() / 2 : x;
         double baseline = y - Height() / 2 + size * (capitalHeight + lineSpacing * index);
         cairo_user_to_device(cr, &originX, &baseline);
         baseline = std::round(baseline);
@@ -128,8 +130,33 @@ void FittedText::AddPath(cairo_t* cr, double x, double y) const
         const SavedState saved(cr);
         cairo_translate(cr, originX, baseline);
         cairo_scale(cr, condensing * size / layoutSize, size / layoutSize);
-        cairo_move_to(cr, -span.left - span.width / 2, 0);
+        cairo_move_to(cr, -span.left - (flushLeft ? 0 : span.width / 2), 0);
         pango_cairo_layout_line_path(cr, line);
+    }
+}
+
+void FittedText::AddCurvedPath(cairo_t* cr, double x, double y, double radius, double angle) const
+{
+    // Traced large, so that curves are flattened finely and the baseline is not moved onto a pixel row.
+    constexpr double magnification = 16;
+    const Canvas scratch(1, 1);
+    cairo_scale(scratch, magnification, magnification);
+    AddPath(scratch, 0, 0);
+    const std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> straight(cairo_copy_path_flat(scratch),
+                                                                                cairo_path_destroy);
+    const double middle = angle * std::numbers::pi / 180;
+    const double clockwise = std::sin(middle) > 0 ? -1 : 1;
+    for (int index = 0; index < straight->num_data; index += straight->data[index].header.length) {
+        const cairo_path_data_type_t command = straight->data[index].header.type;
+        if (command == CAIRO_PATH_CLOSE_PATH) {
+            cairo_close_path(cr);
+            continue;
+        }
+        const auto [along, down] = straight->data[index + 1].point;
+        const double turn = middle + clockwise * along / radius;
+        const double distance = radius - clockwise * down;
+        (command == CAIRO_PATH_MOVE_TO ? cairo_move_to : cairo_line_to)(cr, x + distance * std::cos(turn),
+                                                                        y + distance * std::sin(turn));
     }
 }
 

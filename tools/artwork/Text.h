@@ -15,6 +15,7 @@ struct TextStyle {
     double narrowest = 1;    ///< The letters may be condensed to this part of their width before the font shrinks.
     bool bold = false;
     bool wrap = false;        ///< Breaks lines between words.
+    bool flushLeft = false;   ///< Starts all lines at the left end of the longest.
     double lineSpacing = 1.3; ///< From baseline to baseline, in font sizes.
 };
 
@@ -37,12 +38,17 @@ public:
     /// Adds the letters' outlines to the path, centred on (x, y), ready to be filled or stroked.
     void AddPath(cairo_t* cr, double x, double y) const;
 
+    /// The same bent along a circle about (x, y), centred on an angle in degrees clockwise from the x axis. The
+    /// letters stand on the circle in its upper half and hang in it in its lower half, so they are never upside down.
+    void AddCurvedPath(cairo_t* cr, double x, double y, double radius, double angle) const;
+
 private:
     bool TryToFit(const TextStyle& style, double width, double height);
 
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout;
     double size = 0;
     double lineSpacing = 0;
+    bool flushLeft = false;
     double condensing = 1;
 };
 

@@ -21,6 +21,9 @@ const std::vector<Family> families = {
     {"cursors", DrawCursors},
     {"navbar", DrawNavigationBar},
     {"storyboard", DrawStoryboard},
+    {"welcome", DrawWelcome},
+    {"wheelparts", DrawWheelParts},
+    {"wheels", DrawWheels},
 };
 
 /// Draws all families for an empty name. False when there is none of that name.
