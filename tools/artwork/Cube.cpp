@@ -134,7 +134,7 @@ void SaveSizes(const Studio& studio, const std::string& name, int size, std::ini
     };
     save("", size);
     for (const int side : furtherSides) {
-        save("_" + std::to_string(side), side);
+        save('_' + std::to_string(side), side);
     }
 }
 
