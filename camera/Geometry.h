@@ -60,6 +60,12 @@ constexpr Vector3 Across(const Vector3& v, const Vector3& axis)
     return v - axis * v.Dot(axis);
 }
 
+/// `direction` laid into the plane across the unit `axis`, at unit length. Zero for one along the axis.
+inline Vector3 Horizontal(const Vector3& direction, const Vector3& axis)
+{
+    return Unit(Across(direction, axis));
+}
+
 inline bool IsFinite(const Vector3& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -256,6 +262,13 @@ void ScaleOrthoSize(CameraParameters& camera, const CameraParameters& reference,
 
 /// Blends the `lensValues` into `camera`.
 void BlendLens(CameraParameters& camera, const CameraParameters& from, const CameraParameters& to, double t);
+
+/// Whether a turn about the unit `axis` appears mirrored: the camera hangs head down, or looks straight up from below.
+constexpr bool IsUpsideDown(const Vector3& forward, const Vector3& up, const Vector3& axis)
+{
+    const double upright = up.Dot(axis);
+    return upright < -epsilon || (upright < epsilon && forward.Dot(axis) > epsilon);
+}
 
 /// The up without roll for the unit `view`: the unit `axis` made perpendicular to it, upside down if `up` is. It is not
 /// normalised.

@@ -5,16 +5,6 @@
 #include "camera/shots/ShotGeometry.h"
 
 namespace Orvanto {
-namespace {
-
-/// A camera whose up is horizontal counts as upside down when it looks upward.
-bool IsUpsideDown(const CameraParameters& camera, const Vector3& worldUp)
-{
-    const double uprightness = camera.up.Dot(worldUp);
-    return std::abs(uprightness) < epsilon ? ViewVector(camera).Dot(worldUp) > epsilon : uprightness < 0;
-}
-
-} // namespace
 
 void LookShot::Begin(CameraOperations* engine)
 {
@@ -33,8 +23,9 @@ bool LookShot::Advance(double dt, CameraParameters& camera)
     const double share = ShareOfMove(progress, parameters.cameraPosition);
 
     // "To the right" is meant as on the screen, whichever way up the camera is.
-    const Vector3 headingAxis = IsUpsideDown(startCamera, worldUp) ? -worldUp : worldUp;
-    const Vector3 tiltAxis = Unit(Across(ViewFrame(startCamera).right, worldUp));
+    const ViewFrame frame(startCamera);
+    const Vector3 headingAxis = IsUpsideDown(frame.forward, startCamera.up, worldUp) ? -worldUp : worldUp;
+    const Vector3 tiltAxis = Horizontal(frame.right, worldUp);
     const Turn heading = Turn::Clockwise(headingAxis, Radians(parameters.horizontalAngle * share));
     const Turn tilt = Turn::Clockwise(tiltAxis, Radians(parameters.verticalAngle * share));
 
