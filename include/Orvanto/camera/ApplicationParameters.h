@@ -163,7 +163,9 @@ public:
     Vector3 ucsFront{1, 0, 0};
     bool useWorldFrame = true; ///< When clear, the UCS axes and bounds stand in for the world's.
     CameraParameters homeCamera{.eye = {1, 1, 1},
+                                .target = {},
                                 .up = {-1, 2, -1},
+                                .pivot = {},
                                 .fovLeft = 45,
                                 .fovRight = 45,
                                 .fovTop = 45,
