@@ -81,7 +81,8 @@ public:
     /// The sense of `RotateVectorByQuaternion` and `Vector3::FindAngleWith`.
     static Turn Clockwise(const Vector3& axis, double radians)
     {
-        return Turn(std::cos(radians / 2), axis * std::sin(radians / 2));
+        const double half = axis == Vector3() ? 0 : radians / 2;
+        return {std::cos(half), axis * std::sin(half)};
     }
 
     /// The right-handed sense.
@@ -93,6 +94,13 @@ public:
     {
         const Vector3 swing = v.Cross(vectorPart) * 2;
         return v + swing * scalarPart + swing.Cross(vectorPart);
+    }
+
+    /// This turn and then `next`, as one.
+    constexpr Turn Then(const Turn& next) const
+    {
+        return {scalarPart * next.scalarPart - vectorPart.Dot(next.vectorPart),
+                next.vectorPart * scalarPart + vectorPart * next.scalarPart + vectorPart.Cross(next.vectorPart)};
     }
 
 private:

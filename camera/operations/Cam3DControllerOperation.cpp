@@ -120,8 +120,8 @@ void Cam3DControllerOperation::PerformObjectMotion(double, CameraParameters& cam
     SquareUp(camera, frame);
     if (Settings().preserveOrbitUpDirection) {
         const Vector3 axis = Unit(WorldUp());
-        TurnAbout(camera, camera.pivot, Turn::Clockwise(frame.right, input.x));
-        TurnAbout(camera, camera.pivot, Turn::Clockwise(axis, rotation.Dot(axis)));
+        const Turn tilt = Turn::Clockwise(frame.right, input.x);
+        TurnAbout(camera, camera.pivot, tilt.Then(Turn::Clockwise(axis, rotation.Dot(axis))));
     } else {
         TurnAbout(camera, camera.pivot, Turn::Clockwise(Unit(rotation), rotation.Length()));
     }

@@ -30,6 +30,12 @@ struct SnapPull {
     double innerGain;
 };
 
+/// The turn and the tilt, each 0 if the settings lock it.
+Vector2 Unlocked(const Vector2& angles, const ApplicationParameters& settings)
+{
+    return {settings.constrainOrbitHorizontal ? 0 : angles.x, settings.constrainOrbitVertical ? 0 : angles.y};
+}
+
 /// The turn about `axis` and then the tilt that take the camera's view onto the unit `goal`.
 Vector2 AnglesOnto(const Vector3& goal, const ViewFrame& frame, const Vector3& axis)
 {
@@ -55,6 +61,7 @@ void OrbitOperation::InitOperation(int x, int y, const CameraOperations* engine)
         AlignCameraToUpDirection(startCamera, settings.doCustomOrbit ? settings.customOrbitAxis : WorldUp());
     }
     currentCamera = startCamera;
+    turntable.reset();
     orbitAngles = {};
 
     Vector3 front;
@@ -81,56 +88,61 @@ void OrbitOperation::PerformOperation(double, CameraParameters& camera)
 
 void OrbitOperation::TurnOnTable(const ApplicationParameters& settings, CameraParameters& camera)
 {
-    const Vector3 axis = TurntableAxis(settings);
-    const Vector3 startForward = Unit(ViewVector(startCamera));
+    const CameraParameters& base = combined ? currentCamera : startCamera;
+    const Turntable& table = TurntableFor(settings, base);
 
     // Seen from below the table spins the other way, and the scene should still follow the pointer.
     Vector2 input = combined || snapEnabled ? FrameTurnInput() : TotalTurnInput();
-    if (IsUpsideDown(startForward, startCamera.up, axis)) {
+    if (table.mirrored) {
         input.x = -input.x;
     }
     if (snapEnabled && !combined) {
-        orbitAngles += SnappedAngles(axis, input);
+        orbitAngles += SnappedAngles(table.axis, input);
     } else {
         orbitAngles = input * settings.orbitMultiplier;
     }
 
-    const CameraParameters& base = combined ? currentCamera : startCamera;
     CopyPose(camera, base);
     if (!settings.constrainOrbitVertical) {
-        const Vector3 forward = combined ? Unit(ViewVector(base)) : startForward;
-        camera.up = Unit(base.up);
-        TurnAbout(camera, base.pivot, Turn::Clockwise(Horizontal(forward.Cross(camera.up), axis), orbitAngles.y));
+        camera.up = table.unitCameraUp;
     }
-    if (!settings.constrainOrbitHorizontal) {
-        TurnAbout(camera, base.pivot, Turn::Clockwise(axis, orbitAngles.x));
-    }
+    const Vector2 angles = Unlocked(orbitAngles, settings);
+    TurnAbout(camera, base.pivot,
+              Turn::Clockwise(table.tiltAxis, angles.y).Then(Turn::Clockwise(table.axis, angles.x)));
 }
 
 void OrbitOperation::Tumble(const ApplicationParameters& settings, CameraParameters& camera)
 {
     const ViewFrame frame(currentCamera);
     const Vector2 input = FrameTurnInput();
-    const Vector2 angles = snapEnabled ? SnappedAngles(frame.up, input) : input * settings.orbitMultiplier;
+    const Vector2 angles =
+        snapEnabled ? SnappedAngles(frame.up, input) : Unlocked(input * settings.orbitMultiplier, settings);
 
     // The camera goes along with a pivot that has moved since the last step.
     CopyPose(camera, currentCamera);
     Translate(camera, camera.pivot - currentCamera.pivot);
     SquareUp(camera, frame);
-    if (!settings.constrainOrbitHorizontal) {
-        TurnAbout(camera, camera.pivot, Turn::Clockwise(frame.up, angles.x));
-    }
-    if (!settings.constrainOrbitVertical) {
-        TurnAbout(camera, camera.pivot, Turn::Clockwise(frame.right, angles.y));
-    }
+    TurnAbout(camera, camera.pivot, Turn::Clockwise(frame.up, angles.x).Then(Turn::Clockwise(frame.right, angles.y)));
 }
 
-/// The unit up of the world or of the custom orbit, made perpendicular to its front.
-Vector3 OrbitOperation::TurntableAxis(const ApplicationParameters& settings) const
+/// Worked out once for a drag, unless the settings or the `base` camera change on the way.
+const OrbitOperation::Turntable& OrbitOperation::TurntableFor(const ApplicationParameters& settings,
+                                                              const CameraParameters& base)
 {
     const Vector3 front = settings.doCustomOrbit ? settings.customOrbitFront : WorldFront();
     const Vector3 up = settings.doCustomOrbit ? settings.customOrbitAxis : WorldUp();
-    return Unit(front.Cross(up).Cross(front));
+    if (!turntable || combined || turntable->givenFront != front || turntable->givenUp != up) {
+        const Vector3 axis = Unit(front.Cross(up).Cross(front));
+        turntable = Turntable{
+            .givenFront = front,
+            .givenUp = up,
+            .axis = axis,
+            .tiltAxis = Horizontal(ViewFrame(base).right, axis),
+            .unitCameraUp = Unit(base.up),
+            .mirrored = IsUpsideDown(Unit(ViewVector(startCamera)), startCamera.up, axis),
+        };
+    }
+    return *turntable;
 }
 
 Vector2 OrbitOperation::TotalTurnInput() const
@@ -163,9 +175,9 @@ Vector2 OrbitOperation::SnappedAngles(const Vector3& axis, const Vector2& input)
 {
     Vector2 remaining;
     SnapToDirection(axis, remaining.x, remaining.y);
-    const double turn =
-        Settings().constrainOrbitHorizontal ? 0 : GetSnapAcceleratedAngle(horizontal, remaining.x, input.x);
-    const double tilt = Settings().constrainOrbitVertical ? 0 : GetSnapAcceleratedAngle(vertical, remaining.y, input.y);
+    const Vector2 drag = Unlocked(input, Settings());
+    const double turn = GetSnapAcceleratedAngle(horizontal, remaining.x, drag.x);
+    const double tilt = GetSnapAcceleratedAngle(vertical, remaining.y, drag.y);
 
     // The turntable adds these up, so one that is not finite would spoil the rest of the drag.
     return std::isfinite(turn + tilt) ? Vector2(turn, tilt) : Vector2();
@@ -176,12 +188,12 @@ void OrbitOperation::SnapToDirection(const Vector3& axis, double& angleH, double
     if (!snapEnabled) {
         return;
     }
-    const bool turntable = Settings().preserveOrbitUpDirection;
+    const bool onTable = Settings().preserveOrbitUpDirection;
     const ViewFrame frame(currentCamera);
     const Vector3 goal = -Unit(FindClosestSnapDirection(frame.forward, false));
 
     Vector2 angles;
-    if (turntable && std::abs(frame.forward.Dot(axis)) > 1 - epsilon) {
+    if (onTable && std::abs(frame.forward.Dot(axis)) > 1 - epsilon) {
         // Over a pole the turn only spins the image, so it is the up that snaps, to a face.
         angles.x = currentCamera.up.FindAngleWith(-FindClosestSnapDirection(currentCamera.up, true), axis);
     } else {
@@ -192,10 +204,10 @@ void OrbitOperation::SnapToDirection(const Vector3& axis, double& angleH, double
 
     // A new goal lets go of the old one, except that a turntable stays on a ring of directions of one elevation.
     if (goal != lastSnapDirection) {
-        if (!turntable) {
+        if (!onTable) {
             holds[horizontal].snapped = false;
         }
-        if (!turntable || std::abs((goal - lastSnapDirection).Dot(axis)) > epsilon) {
+        if (!onTable || std::abs((goal - lastSnapDirection).Dot(axis)) > epsilon) {
             holds[vertical].snapped = false;
         }
         lastSnapDirection = goal;

@@ -101,6 +101,11 @@ TEST_P(OrbitTest, CustomAxisNeedNotBeUnitOrSquareToItsFront)
     DragTo(100, 80);
     const Vector3 upright = OnOrbit(0.5, 0.5);
     EXPECT_THAT(camera.eye, IsAt({upright.y, -upright.x, upright.z}));
+
+    // The settings count from the next frame on.
+    settings.doCustomOrbit = false;
+    DragTo(100, 0);
+    EXPECT_THAT(camera.eye, IsAt(OnOrbit(0.5, 0)));
 }
 
 TEST_P(OrbitTest, FreeOrbitTurnsAboutTheCamerasOwnUp)

@@ -5,6 +5,7 @@
 #include <Orvanto/camera/Operation.h>
 
 #include <memory>
+#include <optional>
 
 namespace Orvanto {
 
@@ -54,13 +55,24 @@ private:
         double drag = 0; ///< Since the view came to rest, in window units.
     };
 
+    /// What a turntable's step needs that the drag doesn't change.
+    struct Turntable {
+        Vector3 givenFront; ///< The pair of the world or of the custom orbit that the rest follows from.
+        Vector3 givenUp;
+        Vector3 axis;
+        Vector3 tiltAxis;
+        Vector3 unitCameraUp;
+        bool mirrored = false;
+    };
+
     void TurnOnTable(const ApplicationParameters& settings, CameraParameters& camera);
     void Tumble(const ApplicationParameters& settings, CameraParameters& camera);
-    Vector3 TurntableAxis(const ApplicationParameters& settings) const;
+    const Turntable& TurntableFor(const ApplicationParameters& settings, const CameraParameters& base);
     Vector2 TotalTurnInput() const;
     Vector2 SnappedAngles(const Vector3& axis, const Vector2& input);
 
     CameraParameters startCamera;
+    std::optional<Turntable> turntable;
     Vector2 orbitAngles; ///< The turntable's turn and tilt, in radians.
     bool snapEnabled = false;
     std::unique_ptr<ViewDirections> snapDirections;
