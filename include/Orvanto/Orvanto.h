@@ -55,3 +55,12 @@
 #include <Orvanto/interaction/Uncopied.h>
 #include <Orvanto/interaction/WalkTool.h>
 #include <Orvanto/interaction/ZoomTool.h>
+
+#include <Orvanto/storyboard/OwningList.h>
+#include <Orvanto/storyboard/ShotEditor.h>
+#include <Orvanto/storyboard/ShotSpecification.h>
+#include <Orvanto/storyboard/Story.h>
+#include <Orvanto/storyboard/Storyboard.h>
+#include <Orvanto/storyboard/StoryboardCommands.h>
+#include <Orvanto/storyboard/UndoQueue.h>
+#include <Orvanto/storyboard/WeakPointer.h>

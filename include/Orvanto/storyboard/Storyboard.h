@@ -1,0 +1,529 @@
+#pragma once
+
+#include <Orvanto/interaction/ObserverSet.h>
+#include <Orvanto/interaction/RendererHandles.h>
+#include <Orvanto/storyboard/ShotEditor.h>
+#include <Orvanto/storyboard/UndoQueue.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+
+namespace Orvanto {
+
+class OverlayPass;
+class RewindHistory;
+class RewindRecord;
+class StoryboardObserver;
+
+/// Shows a story as a strip of pictures, and plays and edits it. From the bottom up the strip has a row of sequences, a
+/// row with the shots of the open sequence, and a title bar. A click opens a sequence or selects a shot, a drag scrolls
+/// a row, and a drag with Ctrl reorders it.
+///
+///     storyboard.SetShotEditor(&dialog);
+///     storyboard.SetUndoQueue(&queue);
+///     viewManager.SetStoryboard(&storyboard);
+///     viewManager.Create();
+///     storyboard.SetStory(LoadStory());
+///     storyboard.SetVisible(true);
+///
+/// Playback moves from shot to shot in `Draw`, so it runs for as long as the host draws when it is asked to. Pointer
+/// positions are overlay pixels, y upward. A null story, sequence or shot gives false or null and changes nothing.
+class ORVANTO_API Storyboard : public Watchable {
+public:
+    enum Mode : std::int32_t {
+        MODE_EDIT = 0,
+        MODE_PLAYBACK_ONLY = 1, ///< Nothing can be edited, and playback hides the strip and the pointer.
+    };
+
+    /// The controls that `StoryboardObserver::OnUserAction` reports.
+    enum Action : std::int32_t {
+        ACTION_PLAY_STORY = 0,
+        ACTION_PAUSE = 1,
+        ACTION_RESUME = 2,
+        ACTION_STOP = 3,
+        ACTION_LOOP_ON = 4,
+        ACTION_LOOP_OFF = 5,
+        ACTION_CLOSE = 6,
+        ACTION_NEW_SEQUENCE = 7,
+        ACTION_PLAY_SEQUENCE = 8,
+        ACTION_PAUSE_SEQUENCE = 9,
+        ACTION_RESUME_SEQUENCE = 10,
+        ACTION_TARGET_SEQUENCE = 11,
+        ACTION_SELECT_SEQUENCE = 12,
+        ACTION_DESELECT_SEQUENCE = 13,
+        ACTION_NEW_SHOT = 14,
+        ACTION_PLAY_SHOT = 15,
+        ACTION_PAUSE_SHOT = 16,
+        ACTION_RESUME_SHOT = 17,
+        ACTION_TARGET_SHOT = 18,
+        ACTION_SELECT_SHOT = 19,
+    };
+
+    /// One slide of either row.
+    struct DisplayElement {
+        enum Type : std::int32_t {
+            ELEMENT_TYPE_SEQUENCE = 0,
+            ELEMENT_TYPE_SHOT = 1,
+        };
+
+        Type type = ELEMENT_TYPE_SEQUENCE;
+        WeakPointer<Sequence> sequence; ///< The one shown, or the one whose shot is shown.
+        WeakPointer<ShotSpecification> shot;
+        Box2 bounds;
+        DynamicIcon2D* thumbnail = nullptr;
+        DynamicIcon2D* label = nullptr;
+        bool createsNew = false; ///< The blank slide that ends the row.
+        bool selected = false;   ///< The open sequence, or its selected shot.
+        bool stackedLeft = false;
+        bool stackedRight = false;
+        bool dragImage = false; ///< The copy that follows the pointer.
+        bool menuOpen = false;
+    };
+
+    using ShotDisplayElement = DisplayElement;
+
+    Storyboard();
+    Storyboard(const Storyboard&) = delete;
+    Storyboard& operator=(const Storyboard&) = delete;
+
+    /// Gives everything back and ends a walk, without telling the observers or the editor.
+    virtual ~Storyboard();
+
+    // Wiring. Everything is borrowed, and may be null. Replacing the engine, the renderer or the history ends what was
+    // running on the one before.
+
+    virtual void SetOrvanto(CameraOperations* engine);
+    CameraOperations* GetOrvanto() const { return cameraOperations; }
+    virtual void SetRenderer(Renderer* newRenderer);
+    virtual void SetRewindHistory(RewindHistory* history);
+    virtual void SetShotEditor(ShotEditor* editor) { shotEditor = editor; }
+
+    /// Without a queue edits can't be undone.
+    virtual void SetUndoQueue(UndoQueue* queue) { undoQueue = queue; }
+
+    /// False for null.
+    bool AddObserver(StoryboardObserver* observer) { return observers.Add(observer); }
+    void RemoveObserver(StoryboardObserver* observer) { observers.Remove(observer); }
+
+    /// Starts with an empty story. Always true.
+    virtual bool Create();
+
+    /// Deletes the story, hides the strip and forgets the shot editor. Always true.
+    virtual bool Destroy();
+
+    /// Also moves playback on and draws its fades, so call it while the strip is hidden too.
+    virtual void Draw();
+
+    // Input. While a walk is recorded it all goes to the walk, and gives false.
+
+    /// True while a slide is dragged.
+    virtual bool OnMouseMove(int x, int y);
+
+    /// True for a press on the strip, and for its release.
+    virtual bool OnLeftMouseDown(int x, int y);
+    virtual bool OnLeftMouseUp(int x, int y);
+
+    /// True where `OpenMenu` has a menu.
+    virtual bool OnRightMouseDown(int x, int y);
+
+    /// Always false: others may want the key too.
+    virtual bool OnKeyDown(KeyID key);
+    virtual bool OnKeyUp(KeyID key);
+
+    /// Opens the host's menu for the shot under the pointer, which `GetShotForOpenMenu` then names.
+    virtual bool OpenMenu();
+    ShotSpecification* GetShotForOpenMenu() const;
+
+    /// Ends a press, a drag or a walk whose release will never come. Nothing is clicked, dropped or recorded.
+    void CancelGesture();
+
+    bool IsMouseInRegion() const { return hover.inRegion; }
+    bool DraggingStoryBoardItem() const { return press && press->dragging; }
+
+    /// For what is under the pointer. Valid until the next call that changes anything.
+    const std::wstring& GetTooltip() const;
+
+    // Appearance
+
+    /// Hiding closes the shot editor. Playback goes on.
+    void SetVisible(bool show);
+    bool IsVisible() const { return visible; }
+
+    void SetMode(Mode newMode);
+    Mode GetMode() const { return mode; }
+
+    /// The lower left corner of the strip's space, from which it keeps a margin.
+    void SetPosition(int x, int y);
+
+    /// Scales every size. A factor that is not above 0 and at most 1000 is ignored.
+    void SetScaleFactor(float factor);
+
+    void SetViewportSize(int width, int height);
+
+    // The story
+
+    /// Takes `newStory` over and deletes the one before.
+    void SetStory(Story* newStory);
+    void ResetToEmptyStory();
+
+    /// Null before `Create` and after `Destroy`.
+    const Story* GetStory() const { return story.get(); }
+
+    /// Null unless the shot is one of the open sequence's.
+    Sequence* GetSequenceForShot(ShotSpecification* shot) const;
+
+    /// Null until the shot has been shown or edited.
+    const DynamicIcon2D* GetThumbnail(ShotSpecification* shot) const;
+
+    // Playback, of any story. It needs the engine, and makes one element in the rewind history.
+
+    /// False when there is no first shot, or it can't be played.
+    bool PlaybackStory(Story* played);
+    bool PlaybackSequence(Sequence* sequence);
+    bool PlaybackSingleShot(ShotSpecification* shot);
+
+    /// Plays a shot and then returns to the present view, leaving no trace in the history.
+    bool PreviewShot(ShotSpecification* shot, bool repeat);
+
+    /// A preview is stopped instead.
+    bool PausePlayback();
+    bool ResumePlayback();
+
+    /// Leaves the camera where it is, and also ends a pause.
+    bool StopPlayback();
+
+    /// True for a preview too, and false in a pause.
+    bool IsPlayingBack() const { return state == State::Playing || state == State::Previewing; }
+    bool IsPreviewing() const { return state == State::Previewing; }
+
+    /// Moves the camera swiftly to the shot's stored view, or to that of the sequence's first shot.
+    bool TargetShot(ShotSpecification* shot);
+    bool TargetSequence(Sequence* sequence);
+
+    // Editing, in `MODE_EDIT` only. Shots can be deleted, edited and moved only while their sequence is open.
+
+    /// Appends a shot of the present view and opens it in the editor. Null without an engine or an editor.
+    ShotSpecification* CreateShot(Sequence* sequence);
+
+    /// A sequence goes with its last shot.
+    void DeleteShot(ShotSpecification* shot);
+
+    void EditShot(ShotSpecification* shot);
+    ShotSpecification* GetShotInShotEditor() const { return shotEditor ? shotEditor->GetShot() : nullptr; }
+    void CloseShotEditor();
+
+    /// A null `before` is the end.
+    void MoveShot(ShotSpecification* moved, ShotSpecification* before);
+    void MoveSequence(Sequence* moved, Sequence* before);
+
+    /// Renews the pictures and names of a shot and its sequence, after either was changed.
+    void RefreshThumbnail(Sequence* sequence, ShotSpecification* shot);
+
+    /// Gives the shot distances and angles that suit its type and its view. False for a value that is no shot type.
+    bool ResetShotToDefaults(ShotSpecification* shot);
+
+    // Recording a walk into the shot that is being edited
+
+    /// It takes a perspective view, or leave to switch to one.
+    bool CanRecordWalk() const;
+
+    /// The next press starts the walk and its release ends the recording. Shift rises and sinks, Cancel abandons.
+    bool BeginRecordWalk();
+
+    /// False when nothing is being recorded.
+    bool CancelRecordWalk();
+    bool IsRecordingWalk() const { return walkRecorder != nullptr; }
+
+    /// For the running recorder, whose walk has ended. Any other is ignored.
+    void WalkRecorded(WalkRecorder* recorder);
+
+protected:
+    /// Deletes the story with its pictures.
+    void ClearAll();
+
+    /// Cuts to the shot's stored view, starts it, and opens the history's record.
+    bool BeginShot(ShotSpecification* shot);
+
+    /// How long the fade into a shot takes to clear, and its grey level.
+    static void GetFadeTransition(const ShotSpecification* shot, float& halfTime, float& level);
+
+    /// Shows a change that was made to the story.
+    void RebuildDisplayElements();
+
+    /// Brings the layout and the hover up to date, and asks for a redraw if either changed.
+    void Update();
+
+    /// The two halves of `Update`. Each says whether it changed anything.
+    bool UpdateDisplay();
+    bool UpdatePosition();
+
+    /// Carries out a click on what is under the pointer. False when that is no slide.
+    bool UpdateSelection();
+
+    /// Keeps the sequence row from scrolling out of reach.
+    void UpdateOffset();
+
+    Sequence* FindHighlightedSequence() const;
+    ShotSpecification* FindHighlightedShot() const;
+
+    /// Which of two slides of a row covers the other.
+    bool IsFirstAboveSecondSlide(DisplayElement::Type type, int first, int second) const;
+
+    /// Only an empty one, and past undoing.
+    void DeleteSequence(Sequence* sequence);
+
+    /// The next layout makes it anew.
+    void DeleteSequenceTextLabel(Sequence* sequence);
+    void DeleteSequenceThumbnail(Sequence* sequence);
+
+    /// Gives the second the lowest numbered name that is free in the first.
+    void GenerateSequenceName(const Story* owner, Sequence* sequence) const;
+    void GenerateShotName(const Sequence* owner, ShotSpecification* shot) const;
+
+    // Pixels at the present scale
+    int GetSequenceBoxOrigin() const { return Scaled(15); }
+    int GetSequenceBoxOverlap() const { return Scaled(5); }
+    int GetSequenceBoxSize() const { return Scaled(128); }
+    int GetSequenceBoxSpacing() const { return Scaled(6); }
+    float GetSequenceTextFontSize() const { return 10 * scale; }
+    int GetSequenceTextHeight() const { return Scaled(16); }
+    int GetSequenceTextWidth() const { return Scaled(128); }
+    int GetSequenceThumbnailWidth() const { return Scaled(126); }
+    int GetSequenceThumbnailHeight() const { return Scaled(109); }
+    int GetShotBoxSize() const { return Scaled(64); }
+    int GetShotBoxSpacing() const { return Scaled(6); }
+    float GetShotTextFontSize() const { return 10 * scale; }
+    int GetShotTextHeight() const { return Scaled(16); }
+    int GetShotTextWidth() const { return Scaled(64); }
+    int GetShotThumbnailWidth() const { return Scaled(62); }
+    int GetShotThumbnailHeight() const { return Scaled(45); }
+
+private:
+    friend class StoryboardUndoCommand;
+    friend class WalkRecorder;
+
+    enum class State {
+        Idle,
+        Playing,
+        Previewing,
+        Paused
+    };
+    enum class TitleButton {
+        None,
+        Play,
+        Stop,
+        Loop,
+        Close
+    };
+    enum class SlideButton {
+        None,
+        Play,
+        Target
+    };
+
+    /// A shot, and as much around it as is being played.
+    struct Playhead {
+        WeakPointer<Story> story;
+        WeakPointer<Sequence> sequence;
+        WeakPointer<ShotSpecification> shot;
+    };
+
+    /// What hides the scene during a fade.
+    struct Cover {
+        float level = 0;
+        float opacity = 0;
+    };
+
+    /// What the pointer means to one row. Slides are named by their index, and -1 is none.
+    struct RowHover {
+        int highlighted = -1;
+        SlideButton button = SlideButton::None;
+        int dropBefore = -1;
+
+        bool operator==(const RowHover&) const = default;
+    };
+
+    struct Hover {
+        bool inRegion = false;
+        TitleButton button = TitleButton::None;
+        std::array<RowHover, 2> rows; ///< By `DisplayElement::Type`.
+
+        bool operator==(const Hover&) const = default;
+    };
+
+    struct Press {
+        Vector2 origin;
+        bool inSequenceRow = false;
+        bool dragging = false;
+        WeakPointer<Sequence> sequence; ///< What Ctrl has grabbed.
+        WeakPointer<ShotSpecification> shot;
+    };
+
+    /// What the strip keeps for a shot or a sequence. `owner` tells a new one from a dead one at the same address.
+    struct Entry {
+        WeakPointer<const Watchable> owner;
+        HostIcon thumbnail;
+        HostIcon label;
+        WeakPointer<ShotSpecification> pictured; ///< Of a sequence: the shot that its thumbnail shows.
+        WeakPointer<ShotSpecification> selected; ///< Of a sequence.
+    };
+
+    using Row = std::vector<DisplayElement>;
+
+    int Scaled(float pixels) const { return static_cast<int>(pixels * scale); }
+    void Refresh() const;
+    void HoldImages();
+    void LoadTexts();
+
+    // Layout
+    void InvalidateLayout();
+    void LayOutSequences();
+    void LayOutShots(const DisplayElement& parent);
+    void Place(DisplayElement element, const Vector2& center);
+    Entry& EntryOf(const Watchable* owner);
+    const Entry& PicturesOf(Sequence& sequence);
+    const Entry& PicturesOf(ShotSpecification& shot);
+    void DropPictures(const Watchable* owner);
+    int SlideSize(DisplayElement::Type type) const;
+    int GapOffset(DisplayElement::Type type) const;
+    Vector2 PanelPoint(const Vector2& unscaled) const;
+    Box2 BoundsOf(TitleButton button) const;
+
+    // Hover
+    Hover FindHover() const;
+    RowHover FindRowHover(DisplayElement::Type type) const;
+    int FindDropPlace(DisplayElement::Type type) const;
+    const DisplayElement* Highlighted(DisplayElement::Type type) const;
+    bool IsGrabbing(DisplayElement::Type type) const;
+    bool IsGrabbed(const DisplayElement& element) const;
+    bool IsAtPlayhead(const DisplayElement& element) const;
+    bool CanOpenMenu() const;
+    const std::wstring& TooltipText(StringID id) const;
+    const std::wstring& TooltipOf(const DisplayElement& element) const;
+
+    // Input
+    void MovePointer(int x, int y);
+    void Scroll(double dx);
+    void EndPress();
+    void Drop();
+    void Report(Action action);
+    void PressTitleButton(TitleButton button);
+    void TogglePlayback();
+    void ClickSlide(const DisplayElement& element);
+    void ClickPlay(const DisplayElement& element);
+    void ClickSequence(const DisplayElement& element);
+
+    // Drawing
+    void DrawTitleBar(const OverlayPass& pass) const;
+    void DrawRows(const OverlayPass& pass, bool editorVisible) const;
+    void DrawSlide(const OverlayPass& pass, const DisplayElement& element, bool editorVisible) const;
+    void DrawDropBar(const OverlayPass& pass, const DisplayElement& element) const;
+    void DrawDragImage(const OverlayPass& pass, DisplayElement::Type type, bool editorVisible) const;
+
+    // Playback
+    template <typename Announcement>
+    bool Play(const Playhead& start, const Announcement& announce);
+    bool CutTo(ShotSpecification* shot);
+    Playhead Following() const;
+    Cover StepPlayback();
+    Cover FadeOfRunningShot() const;
+    void EndPlayback();
+    void AnnounceStop();
+
+    // Editing
+    void Perform(std::unique_ptr<UndoCommand> command);
+    void CreateSequence();
+    void OpenInEditor(Sequence* sequence, ShotSpecification* shot);
+    Sequence* SequenceHolding(const ShotSpecification* shot) const;
+    void LetGoOf(Sequence* sequence);
+    void LetGoOf(ShotSpecification* shot);
+    std::shared_ptr<WalkRecorder> EndRecording();
+
+    CameraOperations* cameraOperations = nullptr;
+    Renderer* renderer = nullptr;
+    RewindHistory* rewindHistory = nullptr;
+    WeakPointer<ShotEditor> shotEditor;
+    WeakPointer<UndoQueue> undoQueue;
+    ObserverSet<StoryboardObserver> observers;
+
+    Mode mode = MODE_EDIT;
+    bool created = false;
+    bool visible = false;
+    int viewportWidth = 0;
+    int viewportHeight = 0;
+    Vector2 position{15, 15};
+    float scale = 1;
+
+    std::unique_ptr<Story> story;
+    WeakPointer<Sequence> openSequence; ///< It may be out of the story for a while, and is open again on its return.
+    std::map<const Watchable*, Entry> entries;
+
+    std::array<Row, 2> rows; ///< By `DisplayElement::Type`.
+    bool laidOut = false;
+    int openSequenceIndex = -1;
+    double stripOffset = 0; ///< How far each row is scrolled, in pixels.
+    double shotRowOffset = 0;
+
+    std::optional<Vector2> pointer; ///< Unknown from hiding until the next event.
+    Hover hover;
+    std::optional<Press> press;
+    bool ctrlDown = false;
+
+    State state = State::Idle;
+    Playhead playhead;
+    bool loop = false;
+    bool previewLoop = false;
+    double pausedElapsedTime = 0;
+    CameraParameters cameraBeforePreview;
+    std::unique_ptr<RewindRecord> rewindRecord;
+
+    /// Shared with the handler that is calling it, as the host may cancel the recording from within.
+    std::shared_ptr<WalkRecorder> walkRecorder;
+
+    TextureUses images;
+    HostIcon walkTipHUD;
+    HostIcon walkHUD;
+    std::map<StringID, std::wstring> tooltips;
+};
+
+/// Hears what happens on a storyboard, once it has been given to `Storyboard::AddObserver`. A notification may call any
+/// operation of the storyboard. News that this makes untrue is not passed on to the remaining observers.
+class ORVANTO_API StoryboardObserver {
+public:
+    virtual ~StoryboardObserver() = default;
+
+    virtual void OnStoryboardShown(Storyboard::Mode mode) = 0;
+    virtual void OnStoryboardHidden() = 0;
+
+    /// Sent only while the strip is visible.
+    virtual void OnModeChanged(Storyboard::Mode mode) = 0;
+
+    /// A `Storyboard::Action`, before it is carried out.
+    virtual void OnUserAction(int action) = 0;
+
+    virtual void OnShotCreated() = 0;
+
+    /// Each comes before the camera moves.
+    virtual void OnStoryPlaybackStarted(Story* story) = 0;
+    virtual void OnSequencePlaybackStarted(Sequence* sequence) = 0;
+    virtual void OnShotPlaybackStarted(ShotSpecification* shot) = 0;
+    virtual void OnShotPreviewStarted(ShotSpecification* shot, bool loop) = 0;
+
+    /// Also for a pause, whose stop then sends nothing.
+    virtual void OnPlaybackStopped() = 0;
+    virtual void OnPlaybackResumed() = 0;
+
+    virtual void OnShotTargeted(ShotSpecification* shot) = 0;
+
+protected:
+    explicit StoryboardObserver(Storyboard* storyboard) : storyboard(storyboard) {}
+
+    Storyboard* GetStoryboard() const { return storyboard; }
+
+private:
+    Storyboard* storyboard;
+};
+
+} // namespace Orvanto
