@@ -64,3 +64,5 @@
 #include <Orvanto/storyboard/StoryboardCommands.h>
 #include <Orvanto/storyboard/UndoQueue.h>
 #include <Orvanto/storyboard/WeakPointer.h>
+
+#include <Orvanto/facade/ViewManager.h>
