@@ -56,6 +56,10 @@
 #include <Orvanto/interaction/WalkTool.h>
 #include <Orvanto/interaction/ZoomTool.h>
 
+#include <Orvanto/wheel/Gyrodial.h>
+#include <Orvanto/wheel/GyrodialParameters.h>
+#include <Orvanto/wheel/TrackMenu.h>
+
 #include <Orvanto/storyboard/OwningList.h>
 #include <Orvanto/storyboard/ShotEditor.h>
 #include <Orvanto/storyboard/ShotSpecification.h>
