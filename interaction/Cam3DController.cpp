@@ -45,9 +45,7 @@ Cam3DController& Cam3DController::operator=(const Cam3DController& other)
 {
     if (this != &other) {
         StopMoving();
-        ClearMessage();
-        walkWarningHUD.reset();
-        flyWarningHUD.reset();
+        ObtainWarnings(nullptr);
         parameters = other.parameters;
         observers = other.observers;
         enabled = other.enabled;
@@ -96,14 +94,28 @@ void Cam3DController::SetPivotBall(PivotBall* ball)
     }
 }
 
+void Cam3DController::SetRenderer(Renderer* newRenderer)
+{
+    if (newRenderer != renderer && (walkWarningHUD || flyWarningHUD)) {
+        ObtainWarnings(newRenderer);
+    }
+    renderer = newRenderer;
+}
+
+/// In place of those held, one of which may be showing. Null only gives them back.
+void Cam3DController::ObtainWarnings(Renderer* from)
+{
+    ClearMessage();
+    walkWarningHUD = ShareText(from, ID_STR_3DCONNEXION_HUD_WALK_WARN);
+    flyWarningHUD = ShareText(from, ID_STR_3DCONNEXION_HUD_FLY_WARN);
+}
+
 bool Cam3DController::Create()
 {
     if (!renderer) {
         return false;
     }
-    ClearMessage();
-    walkWarningHUD = ShareText(renderer, ID_STR_3DCONNEXION_HUD_WALK_WARN);
-    flyWarningHUD = ShareText(renderer, ID_STR_3DCONNEXION_HUD_FLY_WARN);
+    ObtainWarnings(renderer);
     renderer->ApplyTextureUsage();
     return true;
 }
@@ -111,9 +123,7 @@ bool Cam3DController::Create()
 bool Cam3DController::Destroy()
 {
     StopMoving();
-    ClearMessage();
-    walkWarningHUD.reset();
-    flyWarningHUD.reset();
+    ObtainWarnings(nullptr);
     if (!renderer) {
         return false;
     }

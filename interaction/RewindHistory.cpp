@@ -6,6 +6,7 @@
 #include "camera/Geometry.h"
 
 #include <Orvanto/camera/CameraOperations.h>
+#include <Orvanto/interaction/RendererHandles.h>
 
 #include <utility>
 
@@ -329,8 +330,8 @@ void RewindHistory::ReplaceThumbnail(Element& element, DynamicIcon2D* thumbnail)
 
 void RewindHistory::DestroyThumbnail(DynamicIcon2D* thumbnail)
 {
-    if (const auto host = renderer.lock(); host && thumbnail) {
-        host->DeleteDynamicIcon(thumbnail);
+    if (thumbnail) {
+        HostIconDeleter{renderer}(thumbnail);
     }
 }
 

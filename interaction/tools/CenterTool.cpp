@@ -19,12 +19,27 @@ CenterTool::CenterTool(Gyrodial* wheel, TrackMenu* menu, StringID label)
     SetCursorID(ID_CUR_DEFAULT);
 }
 
+void CenterTool::SetRenderer(Renderer* newRenderer)
+{
+    // An icon is of use only to the renderer that made it.
+    const bool messageIsStale = activeMessage && newRenderer != GetRenderer();
+    Tool::SetRenderer(newRenderer);
+    if (messageIsStale) {
+        ObtainMessage();
+    }
+}
+
 void CenterTool::Activate()
 {
-    *activeMessage = ShareText(GetRenderer(), ID_STR_GD_HUD_ON_OBJECT);
-    SetPersistantHUD(activeMessage->get());
-    SetViewHUDOffset({0, persistentHUD ? persistentHUD->GetHeight() : 0});
+    ObtainMessage();
     SetDrawOnlyWhileOperating(false);
+}
+
+void CenterTool::ObtainMessage()
+{
+    activeMessage = ShareText(GetRenderer(), ID_STR_GD_HUD_ON_OBJECT);
+    SetPersistantHUD(activeMessage.get());
+    SetViewHUDOffset({0, persistentHUD ? persistentHUD->GetHeight() : 0});
 }
 
 void CenterTool::Deactivate()
@@ -33,8 +48,8 @@ void CenterTool::Deactivate()
     SetCursorID(ID_CUR_DEFAULT);
     SetPersistantHUD(nullptr);
     SetViewportHUD(nullptr);
-    if (*activeMessage) {
-        activeMessage->reset();
+    if (activeMessage) {
+        activeMessage.reset();
         if (Renderer* const host = GetRenderer()) {
             host->ApplyTextureUsage();
         }

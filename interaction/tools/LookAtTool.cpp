@@ -15,16 +15,20 @@ constexpr double flightSeconds = 0.75;
 double UnobstructedDistance(Renderer& renderer, const Vector3& point, const Vector3& normal, double distance)
 {
     constexpr double shareOfGap = 0.9;
+    constexpr double shareLostToRounding = 1e-5;
 
-    // A ray that leaves a surface may meet that very surface, give or take the host's rounding.
-    const double ownSurface = distance * 1e-5;
-
-    Vector3 obstruction;
-    if (!renderer.QueryRaySceneIntersection(point, normal, obstruction)) {
-        return distance;
+    // A ray that leaves a surface may meet that very surface. It is then cast again from just clear of it.
+    const double ownSurface = distance * shareLostToRounding;
+    for (const Vector3& origin : {point, point + Unit(normal) * ownSurface}) {
+        Vector3 obstruction;
+        if (!renderer.QueryRaySceneIntersection(origin, normal, obstruction)) {
+            break;
+        }
+        if (const double gap = Distance(point, obstruction); gap > ownSurface) {
+            return gap < distance ? gap * shareOfGap : distance;
+        }
     }
-    const double gap = Distance(point, obstruction);
-    return ownSurface < gap && gap < distance ? gap * shareOfGap : distance;
+    return distance;
 }
 
 } // namespace

@@ -163,7 +163,10 @@ void RectZoomTool::UpdateRectangle(int x, int y)
 
 void RectZoomTool::UpdateCrosshairSize()
 {
-    const int room = SaturateToInt(std::min(rectangle.halfSize.x, rectangle.halfSize.y)) - armClearance;
+    const Vector2 centrePixel(std::trunc(rectangle.center.x), std::trunc(rectangle.center.y));
+    const Vector2 reach =
+        IsCentred() ? rectangle.halfSize : Magnitudes(Vector2(GetMouseDownX(), GetMouseDownY()) - centrePixel);
+    const int room = SaturateToInt(std::min(reach.x, reach.y)) - armClearance;
     crosshairSize = room < shortestArm ? 0 : std::min(room, longestArm);
 }
 

@@ -164,6 +164,23 @@ TEST_F(Cam3DControllerTest, DestroyTakesTheWarningAndItsTimerAlong)
     EXPECT_FALSE(Platform::RunDueTimers());
 }
 
+TEST_F(Cam3DControllerTest, TheWarningsFollowAChangeOfRenderer)
+{
+    SetProjection(PROJECTION_ORTHOGRAPHIC);
+    host.Settings().autoSwitchProjection = false;
+    controller->SetNavigationMode(NAVMODE_WALK);
+    auto first = std::make_unique<TestRenderer>(host.engine);
+    controller->SetRenderer(first.get());
+    controller->Create();
+    Sample(push, {});
+
+    controller->SetRenderer(&host.renderer);
+    first.reset();
+    EXPECT_TRUE(host.Frame().IsEmpty());
+    Sample(push, {});
+    EXPECT_TRUE(host.Frame().Text(ID_STR_3DCONNEXION_HUD_WALK_WARN));
+}
+
 TEST_F(Cam3DControllerTest, ViewButtonsLookAlongTheWorldsAxes)
 {
     const std::pair<Cam3DControllerKeyID, Vector3> views[] = {

@@ -235,6 +235,8 @@ TEST_F(RectZoomTest, DrawsTheRectangleWithItsShadowAndACrosshairWhereThereIsRoom
     EXPECT_EQ(host.Frame().shapes.at(5).Bounds().halfSize.x, 5);
     tool.OnMouseMove(300, 129);
     EXPECT_EQ(host.Frame().shapes.size(), 2u);
+    tool.OnMouseMove(300, 71);
+    EXPECT_EQ(host.Frame().shapes.size(), 6u);
     tool.OnMouseMove(5000, 5000);
     EXPECT_EQ(host.Frame().shapes.at(0).Bounds().Max(), Vector2(800, 600));
 }
@@ -379,6 +381,31 @@ TEST_F(LookAtTest, StopsShortOfAnObstructionAndOfTheScenesRadius)
     EXPECT_NEAR(host.Camera().eye.x, -2 - 3, 1e-6);
 }
 
+TEST_F(LookAtTest, ThePickedSurfaceIsNoObstructionAndHidesNone)
+{
+    struct Touchy : TestRenderer {
+        using TestRenderer::TestRenderer;
+
+        bool QueryRaySceneIntersection(const Vector3& origin, const Vector3& direction, Vector3& hit) override
+        {
+            hit = origin;
+            const bool onLeftFace = std::abs(origin.x + 2) < 1e-9;
+            return onLeftFace || TestRenderer::QueryRaySceneIntersection(origin, direction, hit);
+        }
+    } renderer(host.engine);
+    tool.SetRenderer(&renderer);
+    host.Settings().useLookAtObstructionDetection = true;
+
+    const CameraParameters start = host.Camera();
+    Click(tool, pixel);
+    EXPECT_NEAR(host.Camera().eye.x, -2 - (start.eye - point).Length(), 1e-6);
+
+    host.SetCamera(start);
+    renderer.scene.blocks.push_back({point + Vector3(-4.25, 0, 0), Vector3(0.25)});
+    Click(tool, pixel);
+    EXPECT_NEAR(host.Camera().eye.x, -2 - 3.6, 1e-6);
+}
+
 TEST_F(LookAtTest, ASurfaceThatFacesAwayIsViewedFromThisSideUnlessToldOtherwise)
 {
     struct InsideOut : TestRenderer {
@@ -481,6 +508,21 @@ TEST_F(CenterToolTest, ItsOwnMessageShowsWhileItIsActiveAndIsThenReturned)
     tool.Deactivate();
     EXPECT_EQ(host.renderer.LiveIconCount(), icons);
     EXPECT_TRUE(host.Frame().IsEmpty());
+}
+
+TEST_F(CenterToolTest, ItsMessageSurvivesInACopyAndAChangeOfRenderer)
+{
+    auto first = std::make_unique<TestRenderer>(host.engine);
+    tool.SetRenderer(first.get());
+    tool.Activate();
+    tool.SetRenderer(&host.renderer);
+    first.reset();
+    EXPECT_TRUE(host.Frame().Text(ID_STR_GD_HUD_ON_OBJECT));
+
+    CenterTool copy = tool;
+    Use(copy);
+    tool.Deactivate();
+    EXPECT_TRUE(host.Frame().Text(ID_STR_GD_HUD_ON_OBJECT));
 }
 
 using WalkToolTest = ToolFixture<WalkTool>;

@@ -90,7 +90,7 @@ public:
 
     virtual void SetPivotBall(PivotBall* ball);
     virtual PivotBall* GetPivotBall() const { return pivotBall; }
-    virtual void SetRenderer(Renderer* newRenderer) { renderer = newRenderer; }
+    virtual void SetRenderer(Renderer* newRenderer);
     virtual Renderer* GetRenderer() const { return renderer; }
 
     /// Obtains the warnings' icons. False without a renderer.
@@ -198,6 +198,7 @@ protected:
 private:
     bool MovesTheViewer() const;
     bool EnsureValidMode();
+    void ObtainWarnings(Renderer* from);
     void ClearMessage();
     void UpdatePivotBall(PivotBall& ball);
     void RunKeyAction(Cam3DControllerKeyID id);

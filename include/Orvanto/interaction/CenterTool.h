@@ -2,6 +2,8 @@
 
 #include <Orvanto/interaction/Tool.h>
 
+#include <memory>
+
 namespace Orvanto {
 
 class Gyrodial;
@@ -14,6 +16,7 @@ public:
     /// `label` is the word on the pivot ball. The wheel and the menu are only kept, and may be null.
     CenterTool(Gyrodial* wheel, TrackMenu* menu, StringID label);
 
+    void SetRenderer(Renderer* newRenderer) override;
     void OnDraw() override;
     bool OnMouseMove(int x, int y) override;
     bool OnMouseDown(int x, int y) override;
@@ -37,13 +40,15 @@ protected:
     virtual void UpdatePivotPosition(int x, int y);
 
 private:
+    void ObtainMessage();
+
     bool pointOnModel = false;
     StringID pivotLabel;
     Gyrodial* gyrodial;
     TrackMenu* trackMenu;
     DynamicIcon2D* offModelHUD = nullptr;
     DynamicIcon2D* persistentHUD = nullptr;
-    Uncopied<SharedText> activeMessage;
+    std::shared_ptr<DynamicIcon2D> activeMessage; ///< Shared with any copy of the tool, which shows it too.
 };
 
 } // namespace Orvanto

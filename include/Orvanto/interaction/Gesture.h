@@ -6,6 +6,7 @@
 #include <Orvanto/camera/CameraOperations.h>
 #include <Orvanto/interaction/RendererHandles.h>
 
+#include <array>
 #include <bitset>
 #include <functional>
 #include <optional>

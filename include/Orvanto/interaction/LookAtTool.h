@@ -27,7 +27,7 @@ public:
     virtual void EnableObstructionDetection() { obstructionDetection = true; }
     virtual void DisableObstructionDetection() { obstructionDetection = false; }
 
-    /// Views a surface that faces away from the side that the camera is on, and not from where its normal points.
+    /// A surface whose normal points away is then viewed from the camera's side, and otherwise from the far one.
     virtual void EnableBackfaceViewing() { backfaceViewing = true; }
     virtual void DisableBackfaceViewing() { backfaceViewing = false; }
 

@@ -2,6 +2,8 @@
 
 #include <Orvanto/interaction/ZoomTool.h>
 
+#include <array>
+
 namespace Orvanto {
 
 /// Lets the user drag a rectangle, and then flies in until it fills the view. The rectangle spans from the press to the

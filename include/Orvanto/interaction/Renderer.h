@@ -188,7 +188,7 @@ public:
     /// is choosing a surface, which the host may `highlight`.
     virtual bool BeginMouseoverComponent(bool highlight);
 
-    /// Writes the surface point under a pixel and its unit normal, on the side that faces the viewer.
+    /// Writes the surface point under a pixel and its unit normal, which may point away from the viewer.
     virtual bool GetMouseoverComponent(Vector2 mouse, Vector3& point, Vector3& normal);
     virtual bool EndMouseoverComponent();
 
