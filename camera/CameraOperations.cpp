@@ -3,19 +3,11 @@
 #include <Orvanto/camera/CameraOperations.h>
 
 #include <Orvanto/camera/Operation.h>
-#include <Orvanto/camera/shots/MovingShots.h>
-#include <Orvanto/camera/shots/RotatingShots.h>
 
 #include "camera/Geometry.h"
-#include "camera/ShotKind.h"
 
 namespace Orvanto {
 namespace {
-
-bool IsRotatingShot(const Shot* shot)
-{
-    return IsShotOf<CraneShot>(shot) || IsShotOf<LookShot>(shot) || IsShotOf<OrbitShot>(shot);
-}
 
 bool HaveSamePose(const CameraParameters& a, const CameraParameters& b)
 {
@@ -199,14 +191,12 @@ bool CameraOperations::PerformOperations()
     const CameraParameters before = camera;
     frameTime = MeasureFrameTime();
 
-    Motion motion = StepOperations(before);
-    if (activeShot && StepShot(frameTime, before)) {
-        motion.moving = true;
-    }
+    const bool operating = StepOperations(before);
+    const bool playing = activeShot && StepShot(frameTime, before);
     if (camera.autoProjection) {
-        ChooseProjection(motion.rotating || IsRotatingShot(activeShot.get()));
+        ChooseProjection();
     }
-    const bool blending = StepProjectionBlend(motion.moving);
+    const bool blending = StepProjectionBlend(operating || playing);
 
     // An eased move's last step can lie within the tolerance, and the camera must still arrive exactly.
     const bool arriving = activeShot && activeShotFinished && !HaveSamePose(camera, before);
@@ -219,7 +209,7 @@ bool CameraOperations::PerformOperations()
         EndShot();
     }
 
-    const bool moving = motion.moving || blending;
+    const bool moving = operating || playing || blending;
     if (moving) {
         Refresh();
     } else {
@@ -240,9 +230,10 @@ double CameraOperations::MeasureFrameTime()
     return frameTimer.lastInterval;
 }
 
-CameraOperations::Motion CameraOperations::StepOperations(const CameraParameters& before)
+/// True when there was any to step.
+bool CameraOperations::StepOperations(const CameraParameters& before)
 {
-    Motion motion;
+    bool stepped = false;
     for (int each = 0; each < operationTypeCount; ++each) {
         Operation* operation = activeOperations[each].get();
         if (!operation) {
@@ -254,13 +245,12 @@ CameraOperations::Motion CameraOperations::StepOperations(const CameraParameters
             camera = before;
         }
 
+        stepped = true;
         const auto type = static_cast<OperationType>(each);
-        motion.moving = true;
-        motion.rotating |= type == OPERATION_TYPE_ORBIT || type == OPERATION_TYPE_LOOK;
         TellOperationObservers(
             [&](OperationObserver& observer) { observer.OnPerformOperation(type, frameTime, camera); });
     }
-    return motion;
+    return stepped;
 }
 
 } // namespace Orvanto

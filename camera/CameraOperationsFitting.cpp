@@ -108,10 +108,11 @@ Box2 OutlineOf(std::span<const Vector3> points)
     return {Vector2(left.x + right.x, bottom.y + top.y) * 0.5, Vector2(right.x - left.x, top.y - bottom.y) * 0.5};
 }
 
-/// Scales the orthographic view until it just holds `size`. A camera without one keeps what it has.
+/// Scales the orthographic view until it just holds `size`. A camera without one keeps what it has, and so does any
+/// camera for bounds that show as a point: no later zoom or fit could bring back a view of size 0.
 void FitOrthoSize(CameraParameters& camera, const Vector2& size)
 {
-    if (camera.orthoWidth > 0 && camera.orthoHeight > 0) {
+    if (camera.orthoWidth > 0 && camera.orthoHeight > 0 && size.Length() > epsilon) {
         const double scale = std::max(size.x / camera.orthoWidth, size.y / camera.orthoHeight);
         camera.orthoWidth *= scale;
         camera.orthoHeight *= scale;

@@ -3,6 +3,8 @@
 #include <Orvanto/camera/CameraOperations.h>
 
 #include <Orvanto/camera/shots/AlignShots.h>
+#include <Orvanto/camera/shots/MovingShots.h>
+#include <Orvanto/camera/shots/RotatingShots.h>
 #include <Orvanto/camera/shots/TransitionShots.h>
 
 #include "camera/Geometry.h"
@@ -75,12 +77,19 @@ bool CameraOperations::FitsOrthographically(const CameraParameters& fitted, cons
                                  : fitted.projection != PROJECTION_PERSPECTIVE;
 }
 
-void CameraOperations::ChooseProjection(bool rotating)
+bool CameraOperations::IsRotating() const
+{
+    const Shot* shot = activeShot.get();
+    return activeOperations[OPERATION_TYPE_ORBIT] || activeOperations[OPERATION_TYPE_LOOK] ||
+           IsShotOf<CraneShot>(shot) || IsShotOf<LookShot>(shot) || IsShotOf<OrbitShot>(shot);
+}
+
+void CameraOperations::ChooseProjection()
 {
     // A turning camera stays perspective, or it would flicker as it passes an axis.
     const bool aligning =
         GetApplicationParameters().useProjectionTransitions && IsShotOf<ViewAlignShot>(activeShot.get());
-    const double tolerance = aligning ? viewAlignOrthoTolerance : rotating ? -epsilon : epsilon;
+    const double tolerance = aligning ? viewAlignOrthoTolerance : IsRotating() ? -epsilon : epsilon;
     camera.projection =
         IsInOrthoRange(ViewVector(camera), tolerance) ? PROJECTION_ORTHOGRAPHIC : PROJECTION_PERSPECTIVE;
 }

@@ -15,9 +15,9 @@ const ApplicationParameters& DefaultSettings()
     return settings;
 }
 
-double FractionOf(int pixels, int viewportSize)
+double FractionOf(double pixels, int viewportSize)
 {
-    return viewportSize > 0 ? static_cast<double>(pixels) / viewportSize : 0;
+    return viewportSize > 0 ? pixels / viewportSize : 0;
 }
 
 /// A total that is no longer finite would spoil every later input.
@@ -71,16 +71,15 @@ Vector3 Operation::GetUpDirection() const
 
 void Operation::ConvertCoordsToWindow(int dx, int dy, double& x, double& y) const
 {
-    const ApplicationParameters& settings = Settings();
-    x = FractionOf(dx, settings.viewportWidth);
-    y = FractionOf(dy, settings.viewportHeight);
+    const Vector2 units = InWindowUnits(Vector2(dx, dy));
+    x = units.x;
+    y = units.y;
 }
 
 Vector2 Operation::InWindowUnits(const Vector2& pixels) const
 {
-    Vector2 units;
-    ConvertCoordsToWindow(SaturateToInt(pixels.x), SaturateToInt(pixels.y), units.x, units.y);
-    return units;
+    const ApplicationParameters& settings = Settings();
+    return {FractionOf(pixels.x, settings.viewportWidth), FractionOf(pixels.y, settings.viewportHeight)};
 }
 
 Vector2 Operation::FrameTurnInput() const

@@ -76,7 +76,7 @@ void ZoomOperation::MovePastLimit(double pixels, CameraParameters& camera)
 {
     if (pixels > 0) {
         const ApplicationParameters& settings = Settings();
-        const double drag = InWindowUnits({0, pixels}).y;
+        const double drag = InWindowUnits({0, std::trunc(pixels)}).y;
         zoomLimitRatio += drag;
         Place(settings.zoomMinLimit - drag * settings.zoomMinLimitMultiplier, settings.zoomMinLimit, camera);
     }

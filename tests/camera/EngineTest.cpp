@@ -268,6 +268,14 @@ TEST_F(EngineTest, AutomaticProjectionIsOrthographicOnlyAtRestOnAnAxis)
     EXPECT_EQ(engine.hostCamera.projection, PROJECTION_PERSPECTIVE);
     engine.EndOperation(OPERATION_TYPE_ORBIT);
 
+    // A turning shot keeps it perspective too, even while it rests on the axis. A sliding one doesn't.
+    engine.BeginShot(TrackShotParameters{.duration = 1});
+    engine.Frame();
+    EXPECT_EQ(engine.hostCamera.projection, PROJECTION_ORTHOGRAPHIC);
+    engine.BeginShot(OrbitShotParameters{.duration = 1});
+    engine.Frame();
+    EXPECT_EQ(engine.hostCamera.projection, PROJECTION_PERSPECTIVE);
+
     // A view that is being aligned counts as there a few degrees early, if the change can be blended.
     for (const bool blended : {false, true}) {
         engine.hostCamera.eye = {1, 0, 10};

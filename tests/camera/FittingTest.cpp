@@ -138,6 +138,16 @@ TEST_F(FittingTest, FitThatCannotBeComputedChangesNothing)
     EXPECT_THAT(camera, IsSameView(StandardCamera()));
 }
 
+TEST_F(FittingTest, LineSeenEndOnKeepsTheOrthographicSize)
+{
+    camera = StandardCamera(PROJECTION_ORTHOGRAPHIC);
+    const CameraParameters start = camera;
+    EXPECT_TRUE(engine.FitBoundingBoxToView({3, 0, 0}, Box3({}, {0, 0, 2}), {0, 0, -1}, up, camera));
+    EXPECT_THAT(camera.target, IsNear({3, 0, 0}));
+    EXPECT_EQ(camera.orthoWidth, start.orthoWidth);
+    EXPECT_EQ(camera.orthoHeight, start.orthoHeight);
+}
+
 TEST_F(FittingTest, FitAllFliesToTheChosenShape)
 {
     engine.centre = {5, 0, 0};

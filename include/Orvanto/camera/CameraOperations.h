@@ -222,12 +222,6 @@ protected:
 private:
     static constexpr int operationTypeCount = OPERATION_TYPE_CAM3D_CONTROLLER + 1;
 
-    /// What moved the camera in one frame step.
-    struct Motion {
-        bool moving = false;
-        bool rotating = false;
-    };
-
     static bool IsOperationType(OperationType type) { return type >= 0 && type < operationTypeCount; }
 
     template <typename Notification>
@@ -237,9 +231,10 @@ private:
     bool FeedOperation(OperationType type, Input... input);
 
     double MeasureFrameTime();
-    Motion StepOperations(const CameraParameters& before);
+    bool StepOperations(const CameraParameters& before);
     bool StepShot(double dt, const CameraParameters& before);
-    void ChooseProjection(bool rotating);
+    bool IsRotating() const;
+    void ChooseProjection();
     bool StepProjectionBlend(bool moving);
 
     CameraParameters ReadHostCamera();

@@ -65,8 +65,6 @@ protected:
 
     /// From pixels to window units. An empty viewport gives 0.
     void ConvertCoordsToWindow(int dx, int dy, double& x, double& y) const;
-
-    /// The same for a vector, of which whole pixels count.
     Vector2 InWindowUnits(const Vector2& pixels) const;
 
     /// The cursor's travel in this frame and since the start, in pixels and in window units.
