@@ -31,7 +31,6 @@
 #include <Orvanto/camera/shots/MovingShots.h>
 #include <Orvanto/camera/shots/RotatingShots.h>
 #include <Orvanto/camera/shots/TransitionShots.h>
-#include <Orvanto/cube/FacetboxParameters.h>
 
 #include <Orvanto/resources/CursorHotspots.h>
 #include <Orvanto/resources/ResourceIdentifiers.h>
@@ -59,6 +58,9 @@
 #include <Orvanto/wheel/Gyrodial.h>
 #include <Orvanto/wheel/GyrodialParameters.h>
 #include <Orvanto/wheel/TrackMenu.h>
+
+#include <Orvanto/cube/Facetbox.h>
+#include <Orvanto/cube/FacetboxParameters.h>
 
 #include <Orvanto/storyboard/OwningList.h>
 #include <Orvanto/storyboard/ShotEditor.h>

@@ -1,0 +1,168 @@
+// A press on the cube, and the click or the drag that it becomes.
+
+#include <Orvanto/cube/Facetbox.h>
+
+#include "cube/Parts.h"
+#include "cube/Shapes.h"
+
+#include <Orvanto/camera/operations/TurnOperations.h>
+
+#include <utility>
+
+namespace Orvanto {
+namespace {
+
+/// An orbit may begin by levelling the camera. The user should see that at once, not with the next move.
+void ShowOrbitStart(CameraOperations& engine)
+{
+    const auto* orbit = dynamic_cast<const OrbitOperation*>(engine.GetActiveOperation(OPERATION_TYPE_ORBIT));
+    if (!orbit) {
+        return;
+    }
+    const CameraParameters start = orbit->currentCamera;
+    if (IsFinite(start) && !engine.CheckCamerasEqual(start, engine.GetCameraParameters())) {
+        engine.SetCameraParameters(start);
+    }
+}
+
+} // namespace
+
+bool Facetbox::OnLeftMouseDown(int x, int y)
+{
+    // The release of the press before may never have come.
+    CancelGesture();
+    pressTaken = false;
+    if (!TakesInput() || cameraOperations->IsShotActive()) {
+        return false;
+    }
+
+    // A press elsewhere counts too: it keeps the cube from waking up under another widget's drag.
+    pressed = true;
+    pressX = x;
+    pressY = y;
+    pressedOverlayPart = activeOverlayPart;
+    CalculateDirectionOfRotation();
+    pressTaken = hoveredPart != Cube::noPart || IsMouseOnOverlayPart();
+    return pressTaken;
+}
+
+bool Facetbox::OnMouseMove(int x, int y)
+{
+    LetGoIfUnusable();
+    if (pressed && !dragActive && parameters.dragEnabled && hoveredPart != Cube::noPart) {
+        const Vector2 travel = Vector2(x, y) - Vector2(pressX, pressY);
+        if (std::max(std::abs(travel.x), std::abs(travel.y)) > parameters.dragThreshold) {
+            BeginDrag(x, y);
+        }
+    }
+    if (dragActive) {
+        FeedDrag(x, y);
+    }
+    return dragActive;
+}
+
+bool Facetbox::OnLeftMouseUp(int, int)
+{
+    const bool taken = std::exchange(pressTaken, false);
+    const bool clicked = pressed && !dragActive && TakesInput() && !cameraOperations->IsShotActive();
+    CancelGesture();
+    if (clicked) {
+        if (const int part = GetFacetboxPartForObserver(); part != PART_NONE) {
+            observers.Notify(&FacetboxObserver::OnPartClicked, part);
+        }
+        StartTransition();
+    }
+    return taken;
+}
+
+void Facetbox::CancelGesture()
+{
+    pressed = false;
+    if (!std::exchange(dragActive, false)) {
+        // This may come from within the end of a drag, which must then be over on return.
+        drag.End();
+        return;
+    }
+    CameraOperations& engine = *cameraOperations;
+    drag.EndOperations();
+    engine.EndShot();
+    drag.End();
+    observers.Notify(&FacetboxObserver::OnDragEnded);
+}
+
+void Facetbox::BeginDrag(int x, int y)
+{
+    CameraOperations& engine = *cameraOperations;
+    dragActive = true;
+    engine.ConstrainPivotToViewport();
+    observers.Notify(&FacetboxObserver::OnDragStarted, GetFacetboxPartForObserver());
+    if (dragActive) {
+        engine.EndOperation(OPERATION_TYPE_ALL_OPERATIONS);
+        engine.EndShot();
+    }
+    // Any of those who were told may have cut the drag short.
+    if (!dragActive) {
+        return;
+    }
+
+    const bool onCompass = Cube::IsCompassPart(hoveredPart);
+    const ApplicationParameters& settings = engine.GetApplicationParameters();
+    drag.Begin(*cameraOperations, rewindHistory);
+    drag.Borrow(&ApplicationParameters::orbitMultiplier, parameters.dragOrbitMultiplier);
+    drag.Borrow(&ApplicationParameters::preserveOrbitUpDirection, onCompass || parameters.keepUpDirection);
+    drag.Borrow(&ApplicationParameters::alignOrbitUpDirection, !onCompass && parameters.keepUpDirection);
+    drag.Borrow(&ApplicationParameters::doCustomOrbit, true);
+    if (onCompass) {
+        drag.Borrow(&ApplicationParameters::customOrbitAxis, engine.GetWorldUpDirection());
+        drag.Borrow(&ApplicationParameters::customOrbitFront, engine.GetWorldFrontDirection());
+        drag.BeginOperation(OPERATION_TYPE_ORBIT, pressX, pressY);
+    } else {
+        drag.Borrow(&ApplicationParameters::customOrbitAxis, settings.worldUp);
+        drag.Borrow(&ApplicationParameters::customOrbitFront, settings.worldFront);
+        drag.Borrow(&ApplicationParameters::doSnapOrbit, parameters.snapWhileDragging);
+        drag.BeginOperation(OPERATION_TYPE_ORBIT, x, y);
+    }
+    ShowOrbitStart(engine);
+    drag.OpenRecord();
+}
+
+void Facetbox::FeedDrag(int x, int y)
+{
+    if (!Cube::IsCompassPart(hoveredPart)) {
+        drag.Drag(OPERATION_TYPE_ORBIT, x, y);
+        return;
+    }
+
+    // The orbit sees a pointer that stays on the row of the press, so it turns and never tilts.
+    const Vector2 travel = Vector2(x, y) - Vector2(pressX, pressY);
+    const double along = (compassInvertX ? -travel.x : travel.x) + (compassInvertY ? travel.y : -travel.y);
+    drag.Drag(OPERATION_TYPE_ORBIT, SaturateToInt(pressX + std::trunc(along / 2)), pressY);
+}
+
+void Facetbox::CalculateDirectionOfRotation()
+{
+    if (!cameraOperations || !Cube::IsCompassPart(hoveredPart)) {
+        return;
+    }
+    const Cube::View view = ReadView();
+    Box2 box;
+    CameraParameters camera;
+    GetPerspectiveCamera(box, camera, view.forward, view.up);
+    const ViewFrame frame(camera);
+
+    // An orbit to the right carries the near side to the right, about whichever end of the axis is up on screen.
+    const Cube::Basis basis = CompassBasis();
+    const Vector3 axis = IsUpsideDown(view.forward, view.up, basis.Up()) ? -basis.Up() : basis.Up();
+    const Vector3 mark = Cube::Compass(parameters, basis).CenterOf(hoveredPart, Cube::UnitDirectionOf(hoveredPart));
+
+    const auto onScreen = [&](const Vector3& point) {
+        const Vector3 local = frame.ToLocal(point);
+        return Vector2(local.x, local.y) * (1 / local.z);
+    };
+    constexpr double smallTurn = 0.001;
+    const Vector2 motion = onScreen(Turn::CounterClockwise(axis, smallTurn)(mark)) - onScreen(mark);
+    compassInvertX = motion.x < 0;
+    compassInvertY = motion.y > 0;
+}
+
+} // namespace Orvanto

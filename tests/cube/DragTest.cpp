@@ -1,0 +1,202 @@
+#include "CubeFixture.h"
+
+namespace Orvanto::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+class CubeDragTest : public CubeInWorldTest {};
+INSTANTIATE_TEST_SUITE_P(Worlds, CubeDragTest, testing::ValuesIn(worlds), testing::PrintToStringParamName());
+
+TEST_P(CubeDragTest, TheCubeTurnsWithThePointerAndPutsTheSettingsBack)
+{
+    // No float holds this, and the flags differ from both their defaults and what a drag needs.
+    for (ApplicationParameters* const each : {&host.Settings(), &settingsAtRest}) {
+        each->orbitMultiplier = 0.1;
+        each->preserveOrbitUpDirection = false;
+        each->doSnapOrbit = true;
+    }
+    settings.snapWhileDragging = false;
+    const Vector3 up = InWorld({0, 1, 0});
+    const Vector3 before = TowardEye();
+    const Vector2 front = PixelOf(InWorld({0.095, 0, 0}));
+
+    PressAt(front);
+    EXPECT_FALSE(MoveTo(front + Vector2(4, -4))) << "still a click";
+    EXPECT_TRUE(MoveTo(front + Vector2(5, 0)));
+    EXPECT_TRUE(MoveTo(front + Vector2(45, 0)));
+    EXPECT_TRUE(Release());
+
+    // 40 of 800 pixels, at 10 radians for all of them.
+    const auto level = [&](const Vector3& v) { return v - up * v.Dot(up); };
+    EXPECT_NEAR(level(before).FindAngleWith(level(TowardEye()), up), 0.5, 1e-9);
+    EXPECT_NEAR(TowardEye().Dot(up), before.Dot(up), 1e-9);
+    EXPECT_THAT(listener.heard, ElementsAre("drag 1", "drop"));
+    EXPECT_EQ(MovesRecorded(), 1);
+    ExpectEngineAtRest();
+}
+
+TEST_P(CubeDragTest, TheCompassTurnsAboutTheUpAndItsMarkFollowsThePointer)
+{
+    settings.showCompass = true;
+    const Vector3 up = InFrame({0, 1, 0});
+    const std::pair<Vector3, Vector3> views[] = {
+        {{1, 2, 0.3}, {0, 1, 0}},  // From above,
+        {{1, -2, 0.3}, {0, 1, 0}}, // from below,
+        {{1, 2, 0.3}, {0, -1, 0}}, // upside down,
+        {{1, 2, 0}, {0, 0, 1}},    // lying on its side,
+        {{0, 1, 0}, {-1, 0, 0.2}}, // and over both poles.
+        {{0, -1, 0}, {1, 0, 0.2}},
+    };
+    int drags = 0;
+    for (const auto& [side, cameraUp] : views) {
+        for (double degrees = 0; degrees < 360; degrees += 45) {
+            SCOPED_TRACE(testing::PrintToString(side) + testing::PrintToString(cameraUp) + std::to_string(degrees));
+            PlaceCamera(InFrame(side), InFrame(cameraUp));
+            const CameraParameters before = host.Camera();
+            const Vector3 mark = OnCompass(degrees);
+            const Vector2 grabbed = PixelOf(mark);
+            MoveTo(grabbed);
+            if (!cube.IsMouseOnCompassPart()) {
+                continue; // Behind the cube or a button.
+            }
+            const Vector2 along = (PixelOf(OnCompass(degrees + (++drags % 2 ? 1 : -1))) - grabbed).Normalize();
+
+            cube.OnLeftMouseDown(x, y);
+            EXPECT_TRUE(MoveTo(grabbed + along * 20));
+            MoveTo(grabbed + along * 22);
+            Release();
+
+            const Vector2 moved = PixelOf(mark) - grabbed;
+            EXPECT_GT(moved.x * along.x + moved.y * along.y, 2);
+            EXPECT_NEAR(host.Camera().eye.Dot(up), before.eye.Dot(up), 1e-9);
+            EXPECT_NEAR(host.Camera().up.Dot(up), before.up.Dot(up), 1e-9);
+        }
+    }
+    EXPECT_GT(drags, 36);
+    EXPECT_EQ(MovesRecorded(), drags);
+    ExpectEngineAtRest();
+}
+
+TEST_F(CubeTest, ADragSnapsOntoAFace)
+{
+    for (const bool snaps : {true, false}) {
+        settings.snapWhileDragging = snaps;
+        LookFrom({1, 0, -0.2});
+        const Vector2 front = PixelOf({0.095, 0, 0});
+        PressAt(front);
+        for (int step = 5; step < 30; ++step) {
+            MoveTo(front + Vector2(step, 0));
+        }
+        Release();
+        EXPECT_EQ(cube.ViewOnPrincipalAxis(), snaps);
+    }
+}
+
+TEST_F(CubeTest, ADragLevelsTheCameraAtOnceAndCanBeSwitchedOff)
+{
+    LookFrom({1, 1, 0}, {0, 1, 0.3});
+    PressAt(PixelOf({}));
+    settings.dragEnabled = false;
+    EXPECT_FALSE(cube.OnMouseMove(x + 5, y));
+
+    settings.dragEnabled = true;
+    EXPECT_TRUE(cube.OnMouseMove(x + 5, y));
+    EXPECT_THAT(host.Camera().up, PointsAlong({-1, 1, 0}));
+}
+
+TEST_F(CubeTest, ADragThatIsCutShortEndsAsAReleaseEndsIt)
+{
+    const std::function<void()> cuts[] = {
+        [&] { settings.visible = false, Release(); },
+        [&] { settings.visible = false, host.Draw(); },
+        [&] { settings.disabled = true, cube.OnMouseMove(0, 0); },
+        [&] { cube.SetViewportSize(0, 0); },
+        [&] { cube.CancelGesture(); },
+        [&] { cube.OnLeftMouseDown(0, 0), cube.CancelGesture(); },
+        [&] { cube.Destroy(); },
+        [&] { cube.SetOrvanto(nullptr); },
+        [&] { cube.SetRenderer(nullptr); },
+        [&] { cube.SetRewindHistory(nullptr); },
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(&cut - cuts);
+        StartDrag();
+        cut();
+
+        EXPECT_FALSE(cube.IsDragActive());
+        EXPECT_EQ(MovesRecorded(), &cut - cuts + 1);
+        ExpectEngineAtRest();
+        Release();
+        EXPECT_THAT(std::exchange(listener.heard, {}), ElementsAre("drag 1", "drop"));
+
+        settings.visible = true;
+        settings.disabled = false;
+        host.Connect(cube);
+        cube.SetRewindHistory(&history);
+        cube.Create();
+        cube.SetViewportSize(TestHost::width, TestHost::height);
+        LookFrom(oblique);
+    }
+
+    StartDrag();
+    owner.reset();
+    ExpectEngineAtRest();
+    EXPECT_EQ(MovesRecorded(), std::ssize(cuts) + 1);
+}
+
+TEST_F(CubeTest, AnObserverMayTakeTheCubeApartWhileItIsTold)
+{
+    const std::function<void()> answers[] = {
+        [&] { cube.Destroy(); },
+        [&] { cube.SetOrvanto(nullptr); },
+        [&] { cube.SetRenderer(nullptr); },
+        [&] { settings.visible = false, Release(); },
+        [&] { cube.GoToHomeView(), cube.SetOrvanto(nullptr); },
+    };
+    const std::function<void()> causes[] = {
+        [&] { PressAt(PixelOf({})), Release(); },
+        [&] { PressAt(PixelOf({})), cube.OnMouseMove(x + 9, y); },
+        [&] { settings.location = settings.location ? LOCATION_TOP_RIGHT : LOCATION_TOP_LEFT, host.Draw(); },
+    };
+    for (const auto& answer : answers) {
+        for (const auto& cause : causes) {
+            listener.answer = answer;
+            cause();
+            EXPECT_FALSE(std::exchange(listener.heard, {}).empty());
+            EXPECT_FALSE(cube.IsDragActive());
+            ExpectEngineAtRest();
+
+            settings.visible = true;
+            host.Connect(cube);
+            cube.Create();
+        }
+    }
+}
+
+TEST_F(CubeTest, AnyPixelAndAnyCameraAreHarmless)
+{
+    settings.showCompass = settings.showUCSMenu = true;
+    for (const Vector3& grabbed : {Vector3(), OnCompass(-45)}) {
+        LookFrom(oblique);
+        PressAt(PixelOf(grabbed));
+        for (const int extreme : {INT_MAX, INT_MIN}) {
+            EXPECT_TRUE(cube.OnMouseMove(extreme, ~extreme));
+            cube.SetViewportMousePosition(extreme, extreme);
+            host.Frame();
+        }
+        Release();
+    }
+
+    for (const Vector3& eye : {Vector3(), Vector3(0, 5, 0), Vector3(INFINITY, 0, 0), Vector3(NAN)}) {
+        host.engine.hostCamera = StandardCamera();
+        host.engine.hostCamera.eye = eye;
+        cube.SetViewportMousePosition(720, 80);
+        EXPECT_FALSE(cube.IsMouseOnGeometryPart());
+        EXPECT_FALSE(host.Draw().ShapeWith(ID_TEX_FBfacemap));
+    }
+    ExpectEngineAtRest();
+}
+
+} // namespace
+} // namespace Orvanto::Testing
