@@ -7,6 +7,31 @@ constexpr double cursorLabelDrop = 64;
 
 } // namespace
 
+void RenderImage(Renderer& renderer, TextureID image, const Box2& bounds, double opacity)
+{
+    if (image != ID_TEX_NONE) {
+        ResourceIcon2D icon(image);
+        icon.SetBounds(bounds);
+        icon.SetOpacity(opacity);
+        renderer.RenderResourceIcon2D(&icon);
+    }
+}
+
+void RenderBox(Renderer& renderer, const Box2& bounds, const MaterialParams& material)
+{
+    float vertices[12];
+    bounds.ToArray(vertices, 0);
+    renderer.RenderGeometry2D(4, vertices, nullptr, &material);
+}
+
+void RenderLine(Renderer& renderer, const Vector2& from, const Vector2& to, const MaterialParams& material)
+{
+    float vertices[6] = {};
+    from.ToArray(&vertices[0]);
+    to.ToArray(&vertices[3]);
+    renderer.RenderGeometry2D(2, vertices, nullptr, &material);
+}
+
 OverlayPass::OverlayPass(Renderer* host, const CameraOperations* engine)
 {
     if (host && engine) {
@@ -41,11 +66,8 @@ void OverlayPass::Open(Renderer& host, const CameraParameters& camera, Renderer:
 
 void OverlayPass::DrawImage(TextureID image, const Box2& bounds, double opacity) const
 {
-    if (renderer && image != ID_TEX_NONE) {
-        ResourceIcon2D icon(image);
-        icon.SetBounds(bounds);
-        icon.SetOpacity(opacity);
-        renderer->RenderResourceIcon2D(&icon);
+    if (renderer) {
+        RenderImage(*renderer, image, bounds, opacity);
     }
 }
 
@@ -72,19 +94,14 @@ void OverlayPass::DrawCursorLabel(DynamicIcon2D* label, const Vector2& pointer) 
 void OverlayPass::DrawBox(const Box2& bounds, const MaterialParams& material) const
 {
     if (renderer) {
-        float vertices[12];
-        bounds.ToArray(vertices, 0);
-        renderer->RenderGeometry2D(4, vertices, nullptr, &material);
+        RenderBox(*renderer, bounds, material);
     }
 }
 
 void OverlayPass::DrawLine(const Vector2& from, const Vector2& to, const MaterialParams& material) const
 {
     if (renderer) {
-        float vertices[6] = {};
-        from.ToArray(&vertices[0]);
-        to.ToArray(&vertices[3]);
-        renderer->RenderGeometry2D(2, vertices, nullptr, &material);
+        RenderLine(*renderer, from, to, material);
     }
 }
 

@@ -6,6 +6,11 @@
 
 namespace Orvanto {
 
+// For code that draws within a pass that somebody else has opened. `OverlayPass` tells what each does.
+void RenderImage(Renderer& renderer, TextureID image, const Box2& bounds, double opacity);
+void RenderBox(Renderer& renderer, const Box2& bounds, const MaterialParams& material);
+void RenderLine(Renderer& renderer, const Vector2& from, const Vector2& to, const MaterialParams& material);
+
 /// A drawing pass that is open for as long as this object lives. It is false when the host refused it, and its drawing
 /// functions then do nothing; so do they for a null icon and for `ID_TEX_NONE`.
 ///

@@ -36,12 +36,25 @@ public:
     template <typename Notification, typename... Arguments>
     void Notify(Notification&& notification, Arguments&&... arguments) const
     {
+        NotifyUntilHandled([&](Observer& observer) {
+            std::invoke(notification, observer, arguments...);
+            return false;
+        });
+    }
+
+    /// The same for a notification that may answer true, which ends the round. False when none did.
+    template <typename Notification, typename... Arguments>
+    bool NotifyUntilHandled(Notification&& notification, Arguments&&... arguments) const
+    {
         // An address still marks the place reached when the set has changed under it, which no iterator would.
         for (auto next = observers.begin(); next != observers.end();) {
             Observer* const observer = *next;
-            std::invoke(notification, *observer, arguments...);
+            if (std::invoke(notification, *observer, arguments...)) {
+                return true;
+            }
             next = std::upper_bound(observers.begin(), observers.end(), observer, std::less<>());
         }
+        return false;
     }
 
 private:
