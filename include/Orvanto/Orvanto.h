@@ -71,4 +71,8 @@
 #include <Orvanto/storyboard/UndoQueue.h>
 #include <Orvanto/storyboard/WeakPointer.h>
 
+#include <Orvanto/navbar/NavigationBar.h>
+#include <Orvanto/navbar/Toolbar.h>
+#include <Orvanto/navbar/ToolbarItem.h>
+
 #include <Orvanto/facade/ViewManager.h>

@@ -194,6 +194,7 @@ protected:
 private:
     friend class NavigationBarToolbarObserver;
 
+    bool PassOn(bool (Toolbar::*handler)(int, int), int x, int y);
     void EndDrag();
     void PlaceToolbar();
     void ShowLocation();

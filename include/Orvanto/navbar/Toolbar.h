@@ -400,26 +400,30 @@ private:
 
     Sections MeasureSections();
     std::vector<ItemHandle> HideOverflow(Sections& sections);
-    Vector2 DockedCenter(const Vector2& halfSize) const;
+    Vector2 DockedCenter(const Vector2& size) const;
     void PlaceItems(const Sections& sections);
     bool IsUnderRibbon(double width) const;
     void SettleInViewport();
 
-    void MoveTo(ChangingInTimeVector2& value, const Vector2& target, Motion& motion);
+    bool IsCameraBeingSteered() const;
+    bool MayAnimate(const Motion& motion) const { return wantAnimation && motion.wanted && laidOut; }
+    void SetRestingAxes(ChangingInTimeVector2& value, const Vector2& target, const Motion& motion) const;
     bool StartMotion(ChangingInTimeVector2& value, const Vector2& target, Motion& motion);
-    bool AdvanceMotion(ChangingInTimeVector2& value, Motion& motion);
+    bool AdvanceMotion(const ChangingInTimeVector2& value, Motion& motion);
 
     bool CanDraw() const;
     void Paint();
     void ShowCursor() const;
     void DrawItemFill(const ToolbarItem& item);
     void DrawItemPicture(const ToolbarItem& item);
-    void DrawPicture(const Picture& picture, const Vector2& center);
+    void DrawPicture(const Picture& picture, const Vector2& center, double strength = 1);
+    void DrawBox(const Box2& box, const MaterialParams& material) const;
     MaterialParams Material(const ColorRGBA& color, RenderFlags flags = RENDER_FLAGS_FILLED);
 
     ToolbarItem::State StateOf(const ToolbarItem& item) const;
     void UpdateAndReportHover();
     void BeginDrag();
+    void EndPress();
     void Drop();
 
     CameraOperations* orvanto = nullptr;
