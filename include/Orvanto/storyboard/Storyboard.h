@@ -78,7 +78,6 @@ public:
         bool selected = false;   ///< The open sequence, or its selected shot.
         bool stackedLeft = false;
         bool stackedRight = false;
-        bool dragImage = false; ///< The copy that follows the pointer.
         bool menuOpen = false;
     };
 
@@ -370,54 +369,65 @@ private:
         WeakPointer<ShotSpecification> selected; ///< Of a sequence.
     };
 
+    /// Its slides borrow the entries' pictures, and so are drawn only while the layout is valid.
     using Row = std::vector<DisplayElement>;
 
     int Scaled(float pixels) const { return static_cast<int>(pixels * scale); }
     void Refresh() const;
     void HoldImages();
     void LoadTexts();
+    Sequence* SequenceHolding(const ShotSpecification* shot) const;
 
     // Layout
-    void InvalidateLayout();
+    void InvalidateLayout() { laidOut = false; }
     void LayOutSequences();
     void LayOutShots(const DisplayElement& parent);
-    void Place(DisplayElement element, const Vector2& center);
-    Entry& EntryOf(const Watchable* owner);
-    const Entry& PicturesOf(Sequence& sequence);
-    const Entry& PicturesOf(ShotSpecification& shot);
-    void DropPictures(const Watchable* owner);
+    void Place(DisplayElement element, const Vector2& center, const Entry* pictures);
     int SlideSize(DisplayElement::Type type) const;
     int GapOffset(DisplayElement::Type type) const;
-    Vector2 PanelPoint(const Vector2& unscaled) const;
     Box2 BoundsOf(TitleButton button) const;
+    Entry& EntryOf(const Watchable* owner);
+    Entry& PicturesOf(Sequence& sequence);
+    Entry& PicturesOf(ShotSpecification& shot);
+    HostIcon CreateThumbnail(const ShotSpecification& shot, int width, int height) const;
+    HostIcon CreateTextLabel(const std::wstring& name, float fontSize, int width, int height) const;
+    void DropEntry(const Watchable* owner);
 
     // Hover
     Hover FindHover() const;
     RowHover FindRowHover(DisplayElement::Type type) const;
+    SlideButton FindButtonOn(const DisplayElement& element) const;
     int FindDropPlace(DisplayElement::Type type) const;
+    const DisplayElement* SlideAt(DisplayElement::Type type, int index) const;
     const DisplayElement* Highlighted(DisplayElement::Type type) const;
     bool IsGrabbing(DisplayElement::Type type) const;
     bool IsGrabbed(const DisplayElement& element) const;
     bool IsAtPlayhead(const DisplayElement& element) const;
-    bool CanOpenMenu() const;
-    const std::wstring& TooltipText(StringID id) const;
+    bool IsPlaying(const DisplayElement& element) const { return IsPlayingBack() && IsAtPlayhead(element); }
     const std::wstring& TooltipOf(const DisplayElement& element) const;
+    const std::wstring& TooltipText(StringID id) const;
 
     // Input
     void MovePointer(int x, int y);
     void Scroll(double dx);
+    void Drop(const Press& ended);
     void EndPress();
-    void Drop();
+    void ForgetInput();
     void Report(Action action);
     void PressTitleButton(TitleButton button);
     void TogglePlayback();
     void ClickSlide(const DisplayElement& element);
     void ClickPlay(const DisplayElement& element);
     void ClickSequence(const DisplayElement& element);
+    void Open(Sequence* sequence);
+    void Select(Sequence* sequence, ShotSpecification* shot);
+    bool CanOpenMenu() const;
+    ShotSpecification* FirstShotWith(bool DisplayElement::*flag) const;
 
     // Drawing
     void DrawTitleBar(const OverlayPass& pass) const;
-    void DrawRows(const OverlayPass& pass, bool editorVisible) const;
+    void DrawSequences(const OverlayPass& pass) const;
+    void DrawShots(const OverlayPass& pass, bool editorVisible) const;
     void DrawSlide(const OverlayPass& pass, const DisplayElement& element, bool editorVisible) const;
     void DrawDropBar(const OverlayPass& pass, const DisplayElement& element) const;
     void DrawDragImage(const OverlayPass& pass, DisplayElement::Type type, bool editorVisible) const;
@@ -425,21 +435,28 @@ private:
     // Playback
     template <typename Announcement>
     bool Play(const Playhead& start, const Announcement& announce);
+    void TellEditorOfPreview(bool previewing);
+    void OpenRecord();
     bool CutTo(ShotSpecification* shot);
-    Playhead Following() const;
-    Cover StepPlayback();
-    Cover FadeOfRunningShot() const;
     void EndPlayback();
     void AnnounceStop();
+    Cover StepPlayback();
+    Cover MoveOn();
+    Playhead Following() const;
+    const ShotSpecification* FadeAfter(const Playhead& next) const;
+    Cover FadeOfRunningShot() const;
+    static Cover CoverNear(const ShotSpecification* shot, double seconds);
 
     // Editing
-    void Perform(std::unique_ptr<UndoCommand> command);
-    void CreateSequence();
+    Sequence* CreateSequence();
+    Sequence* PrepareToEdit(ShotSpecification* shot);
     void OpenInEditor(Sequence* sequence, ShotSpecification* shot);
-    Sequence* SequenceHolding(const ShotSpecification* shot) const;
+    void Perform(std::unique_ptr<UndoCommand> command);
     void LetGoOf(Sequence* sequence);
     void LetGoOf(ShotSpecification* shot);
+    bool IsReadyToRecord() const;
     std::shared_ptr<WalkRecorder> EndRecording();
+    void AnnounceRecording(bool recording);
 
     CameraOperations* cameraOperations = nullptr;
     Renderer* renderer = nullptr;

@@ -1,0 +1,225 @@
+// How the strip is drawn.
+
+#include "interaction/OverlayPass.h"
+#include "storyboard/Rows.h"
+#include "storyboard/WalkRecorder.h"
+
+namespace Orvanto {
+namespace {
+
+/// An image, and its form under the pointer.
+struct Look {
+    TextureID plain;
+    TextureID hot;
+
+    constexpr TextureID When(bool isHot) const { return isHot ? hot : plain; }
+};
+
+/// All but the drop bar cover a whole slide.
+struct RowLooks {
+    Look frame;
+    Look blank;
+    Look play;
+    Look pause;
+    Look target;
+    TextureID dropBar;
+};
+
+constexpr RowLooks rowLooks[] = {
+    {.frame = {ID_TEX_slideNormal, ID_TEX_slideHighlight},
+     .blank = {ID_TEX_newSlide, ID_TEX_newSlideHighlight},
+     .play = {ID_TEX_sequence_play, ID_TEX_sequence_play_highlight},
+     .pause = {ID_TEX_sequence_pause, ID_TEX_sequence_pause_highlight},
+     .target = {ID_TEX_sequence_target, ID_TEX_sequence_target_highlight},
+     .dropBar = ID_TEX_SetBar},
+    {.frame = {ID_TEX_overlayItem, ID_TEX_overlayItemHighlight},
+     .blank = {ID_TEX_newLittleSlide, ID_TEX_newLittleSlideHighlight},
+     .play = {ID_TEX_shot_play, ID_TEX_shot_play_highlight},
+     .pause = {ID_TEX_shot_pause, ID_TEX_shot_pause_highlight},
+     .target = {ID_TEX_shot_target, ID_TEX_shot_target_highlight},
+     .dropBar = ID_TEX_ShotBar},
+};
+
+constexpr Look activeShotFrame{ID_TEX_overlayItemSelect, ID_TEX_overlayItemSelectHighlight};
+constexpr Look playButton{ID_TEX_play, ID_TEX_playHighlight};
+constexpr Look pauseButton{ID_TEX_pause, ID_TEX_pauseHighlight};
+constexpr Look pausedButton{ID_TEX_pausePress, ID_TEX_pauseHighlight};
+constexpr Look stopButton{ID_TEX_stop, ID_TEX_stopHighlight};
+constexpr Look loopButton{ID_TEX_shotUiLoop, ID_TEX_shotUiLoopHighlight};
+constexpr Look noLoopButton{ID_TEX_shotUiNoLoop, ID_TEX_shotUiNoLoopHighlight};
+constexpr Look closeButton{ID_TEX_closeButton, ID_TEX_closeButtonHighlight};
+
+constexpr double grabbedOpacity = 0.4;
+
+// Pixels at scale 1.
+constexpr Vector2 panelHalfSize(256, 128);
+constexpr Vector2 backdropHalfSize(128);
+constexpr Vector2 backdropOffset(60, 137); ///< From the open slide's centre across, and from the panel's corner up.
+constexpr Vector2 dropBarHalfSizes[] = {{4, 128}, {4, 64}};
+
+void DrawPicture(const OverlayPass& pass, DynamicIcon2D* picture, double opacity)
+{
+    if (picture) {
+        picture->SetOpacity(opacity);
+        pass.DrawIcon(picture, picture->GetPosition());
+    }
+}
+
+} // namespace
+
+void Storyboard::Draw()
+{
+    const Cover cover = cameraOperations && renderer && !walkRecorder ? StepPlayback() : Cover();
+    const bool editorVisible = visible && shotEditor && shotEditor->IsVisible();
+
+    // Asked anew, as the host has been called.
+    if (!cameraOperations || !renderer) {
+        return;
+    }
+    if (const auto recorder = walkRecorder) {
+        recorder->Draw();
+        return;
+    }
+    const bool presenting = mode == MODE_PLAYBACK_ONLY && IsPlayingBack();
+    if (mode == MODE_PLAYBACK_ONLY || hover.inRegion) {
+        renderer->SetCursorID(presenting ? ID_CUR_GDBlank : ID_CUR_DEFAULT);
+    }
+    const bool covered = cover.opacity > 0;
+    if (presenting || (!visible && !covered)) {
+        return;
+    }
+    Update();
+    const Viewport viewport(viewportWidth, viewportHeight);
+    if (const OverlayPass pass{*renderer, viewport, cameraOperations->GetCameraParameters()}) {
+        if (covered) {
+            pass.DrawBox(viewport.Box(), {.color = {cover.level, cover.level, cover.level, cover.opacity}});
+        }
+        if (visible) {
+            DrawTitleBar(pass);
+            DrawSequences(pass);
+            DrawShots(pass, editorVisible);
+            DrawDragImage(pass, sequenceRow, false);
+        }
+    }
+}
+
+void Storyboard::DrawTitleBar(const OverlayPass& pass) const
+{
+    pass.DrawImage(ID_TEX_titlebar_blank_tall, {position + panelHalfSize * scale, panelHalfSize * scale});
+
+    const auto draw = [&](TitleButton button, const Look& look) {
+        pass.DrawImage(look.When(hover.button == button), BoundsOf(button));
+    };
+    draw(TitleButton::Play, IsPlayingBack() ? pauseButton : state == State::Paused ? pausedButton : playButton);
+    draw(TitleButton::Stop, stopButton);
+    draw(TitleButton::Loop, loop ? loopButton : noLoopButton);
+    draw(TitleButton::Close, closeButton);
+}
+
+/// From both ends toward the open sequence, which lies on top.
+void Storyboard::DrawSequences(const OverlayPass& pass) const
+{
+    const Row& row = rows[sequenceRow];
+    const std::size_t open = openSequenceIndex < 0 ? row.size() : openSequenceIndex;
+    for (std::size_t index = 0; index < open; ++index) {
+        DrawSlide(pass, row[index], false);
+    }
+    for (std::size_t index = row.size(); index-- > open;) {
+        if (index == open) {
+            const Vector2 anchor(row[open].bounds.center.x, position.y);
+            pass.DrawImage(ID_TEX_sequence_open_bg, {anchor + backdropOffset * scale, backdropHalfSize * scale});
+        }
+        DrawSlide(pass, row[index], false);
+    }
+}
+
+/// The right stack from its bottom, then the rest from the left.
+void Storyboard::DrawShots(const OverlayPass& pass, bool editorVisible) const
+{
+    const Row& row = rows[shotRow];
+    for (auto slide = row.rbegin(); slide != row.rend(); ++slide) {
+        if (slide->stackedRight) {
+            DrawSlide(pass, *slide, editorVisible);
+        }
+    }
+    for (const DisplayElement& slide : row) {
+        if (!slide.stackedRight && !slide.createsNew) {
+            DrawSlide(pass, slide, editorVisible);
+        }
+    }
+    DrawDragImage(pass, shotRow, editorVisible);
+    if (!row.empty() && row.back().createsNew) {
+        DrawSlide(pass, row.back(), editorVisible);
+    }
+}
+
+void Storyboard::DrawSlide(const OverlayPass& pass, const DisplayElement& element, bool editorVisible) const
+{
+    const RowLooks& looks = rowLooks[element.type];
+    const bool isShot = element.type == shotRow;
+    const bool highlighted = &element == Highlighted(element.type);
+    const bool inviting = highlighted && !IsGrabbing(element.type) && !DraggingStoryBoardItem();
+    const bool playing = IsPlaying(element);
+    const double opacity = press && IsGrabbed(element) ? grabbedOpacity : 1;
+
+    TextureID frame = looks.frame.When(inviting);
+    if (isShot && (playing || (editorVisible && element.selected))) {
+        frame = activeShotFrame.When(highlighted);
+    } else if (!element.thumbnail) {
+        frame = looks.blank.When(isShot ? inviting : highlighted);
+    }
+
+    DrawPicture(pass, element.thumbnail, opacity);
+    pass.DrawImage(frame, element.bounds, opacity);
+    if (inviting && element.thumbnail) {
+        const SlideButton hot = hover.rows[element.type].button;
+        pass.DrawImage((playing ? looks.pause : looks.play).When(hot == SlideButton::Play), element.bounds);
+        pass.DrawImage(looks.target.When(hot == SlideButton::Target), element.bounds);
+    }
+    DrawPicture(pass, element.label, isShot ? opacity : 1);
+    if (hover.rows[element.type].dropBefore >= 0) {
+        DrawDropBar(pass, element);
+    }
+}
+
+/// The upper of the two slides beside the gap draws the bar, so that neither hides it.
+void Storyboard::DrawDropBar(const OverlayPass& pass, const DisplayElement& element) const
+{
+    const RowType type = element.type;
+    const int next = hover.rows[type].dropBefore;
+    const bool beforeBlankShot = type == shotRow && rows[type][next].createsNew;
+    const bool afterPrevious = next > 0 && !beforeBlankShot && IsFirstAboveSecondSlide(type, next - 1, next);
+    if (&element == SlideAt(type, afterPrevious ? next - 1 : next)) {
+        const Vector2 toGap(afterPrevious ? GapOffset(type) : -GapOffset(type), 0);
+        pass.DrawImage(rowLooks[type].dropBar, {element.bounds.center + toGap, dropBarHalfSizes[type] * scale});
+    }
+}
+
+/// A copy of the grabbed slide, at the pointer.
+void Storyboard::DrawDragImage(const OverlayPass& pass, RowType type, bool editorVisible) const
+{
+    if (!IsGrabbing(type)) {
+        return;
+    }
+    const auto grabbed = std::ranges::find_if(rows[type], [&](const DisplayElement& each) { return IsGrabbed(each); });
+    if (grabbed == rows[type].end()) {
+        return;
+    }
+    const auto carried = [&](const DynamicIcon2D* picture, DynamicIcon2D& copy) -> DynamicIcon2D* {
+        if (!picture) {
+            return nullptr;
+        }
+        copy = *picture;
+        copy.Move(*pointer - grabbed->bounds.center);
+        return &copy;
+    };
+    DynamicIcon2D thumbnail(0);
+    DynamicIcon2D label(0);
+    DisplayElement image = *grabbed;
+    image.bounds.center = *pointer;
+    image.thumbnail = carried(image.thumbnail, thumbnail);
+    image.label = carried(image.label, label);
+    DrawSlide(pass, image, editorVisible);
+}
+
+} // namespace Orvanto
