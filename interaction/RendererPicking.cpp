@@ -36,8 +36,26 @@ struct Ray {
         return hit ? std::optional(distance) : std::nullopt;
     }
 
+    /// Whether a quadrilateral lies wholly to one side of the ray, seen along the third axis. That settles most misses
+    /// for a fraction of the triangles' cost.
+    template <int first, int second>
+    bool PassesBeside(const float* vertices) const
+    {
+        const auto side = [&](unsigned i) {
+            const float* const corner = vertices + i * floatsPerVertex;
+            return (corner[first] - origin[first]) * direction[second] -
+                   (corner[second] - origin[second]) * direction[first];
+        };
+        const double sides[] = {side(0), side(1), side(2), side(3)};
+        return Math::Min(Math::Min(sides[0], sides[1]), Math::Min(sides[2], sides[3])) > epsilon ||
+               Math::Max(Math::Max(sides[0], sides[1]), Math::Max(sides[2], sides[3])) < -epsilon;
+    }
+
     std::optional<double> DistanceToQuad(const float* vertices) const
     {
+        if (PassesBeside<2, 0>(vertices) || PassesBeside<1, 2>(vertices) || PassesBeside<0, 1>(vertices)) {
+            return std::nullopt;
+        }
         const auto corner = [vertices](unsigned i) { return Vector3(vertices + i * floatsPerVertex); };
         const std::optional<double> distance = DistanceTo(corner(0), corner(1), corner(2));
         return distance ? distance : DistanceTo(corner(2), corner(3), corner(0));
