@@ -182,7 +182,7 @@ void Facetbox::DrawBox(const Material* material, const float* min, const float* 
     float vertices[3 * Cube::boxVertexCount];
     float texCoords[2 * Cube::boxVertexCount];
     unsigned count = 0;
-    GetPartVertexArray(min, max, plain, vertices, texCoords, count);
+    GetPartVertexArray(min, max, plain, vertices, selection ? nullptr : texCoords, count);
     DrawVertexArray(count, vertices, texCoords, material, selection, id);
 }
 

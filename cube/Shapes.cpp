@@ -4,6 +4,8 @@
 
 #include <Orvanto/cube/Facetbox.h>
 
+#include <utility>
+
 namespace Orvanto::Cube {
 namespace {
 
@@ -24,24 +26,53 @@ constexpr AtlasBand atlasBands[faceCount] = {
     {.uAxis = 0, .uSign = 1, .vAxis = 1, .band = 3},  // Left
 };
 
-/// Writes the side of a block that is parallel to `face`.
-template <int face>
-void WriteSide(const float* min, const float* max, bool plain, float cubesPerUnit, float* vertices, float* texCoords)
-{
-    constexpr int axis = face / 2;
-    constexpr int first = (axis + 1) % 3;
-    constexpr int second = (axis + 2) % 3;
-    constexpr bool positive = face % 2 == 1;
-    constexpr AtlasBand atlas = atlasBands[face];
+/// Collects the outer sides of one block. A frame has well over a hundred, so each face gets code of its own.
+struct SideWriter {
+    const float* min;
+    const float* max;
+    float surface;
+    float cubesPerUnit;
+    bool plain;
+    float* vertices;
+    float* texCoords;
+    unsigned count = 0;
 
-    for (unsigned i = 0; i < quadVertexCount; ++i, vertices += 3, texCoords += 2) {
-        vertices[axis] = positive ? max[axis] : min[axis];
-        vertices[first] = i == 1 || i == 2 ? max[first] : min[first];
-        vertices[second] = (i < 2) == positive ? max[second] : min[second];
-        texCoords[0] = plain ? i % 2 : 0.5f + atlas.uSign * vertices[atlas.uAxis] * cubesPerUnit;
-        texCoords[1] = plain ? 0 : (atlas.band + 0.5f - vertices[atlas.vAxis] * cubesPerUnit) / faceCount;
+    template <int face>
+    void WriteIfOuter()
+    {
+        constexpr int axis = face / 2;
+        constexpr int first = (axis + 1) % 3;
+        constexpr int second = (axis + 2) % 3;
+        constexpr bool positive = face % 2 == 1;
+        constexpr AtlasBand atlas = atlasBands[face];
+
+        const float level = positive ? max[axis] : min[axis];
+        if (std::abs(level) < surface) {
+            return;
+        }
+        for (unsigned i = 0; i < quadVertexCount; ++i, ++count) {
+            float corner[3];
+            corner[axis] = level;
+            corner[first] = i == 1 || i == 2 ? max[first] : min[first];
+            corner[second] = (i < 2) == positive ? max[second] : min[second];
+            for (int each = 0; each < 3; ++each) {
+                vertices[3 * count + each] = corner[each];
+            }
+            if (texCoords) {
+                texCoords[2 * count] = plain ? i % 2 : 0.5f + atlas.uSign * corner[atlas.uAxis] * cubesPerUnit;
+                texCoords[2 * count + 1] =
+                    plain ? 0 : (atlas.band + 0.5f - corner[atlas.vAxis] * cubesPerUnit) / faceCount;
+            }
+        }
     }
-}
+
+    template <int... faces>
+    unsigned WriteAll(std::integer_sequence<int, faces...>)
+    {
+        (WriteIfOuter<faces>(), ...);
+        return count;
+    }
+};
 
 bool IsAlongAnAxis(const Vector3& unit)
 {
@@ -132,20 +163,15 @@ void EnlargeForPicking(const FacetboxParameters& parameters, const Vector3& view
 unsigned WriteOuterSides(const FacetboxParameters& parameters, const float* min, const float* max, bool plain,
                          float* vertices, float* texCoords)
 {
-    constexpr decltype(&WriteSide<0>) writers[faceCount] = {WriteSide<0>, WriteSide<1>, WriteSide<2>,
-                                                            WriteSide<3>, WriteSide<4>, WriteSide<5>};
-    const float surface = parameters.centerHalfSize + parameters.edgeThickness;
     const float side = 2 * OuterHalfSize(parameters);
-    const float cubesPerUnit = side > epsilon ? 1 / side : 0;
-
-    unsigned count = 0;
-    for (int face = 0; face < faceCount; ++face) {
-        if (std::abs((face % 2 == 0 ? min : max)[face / 2]) >= surface) {
-            writers[face](min, max, plain, cubesPerUnit, vertices + 3 * count, texCoords + 2 * count);
-            count += quadVertexCount;
-        }
-    }
-    return count;
+    SideWriter writer{.min = min,
+                      .max = max,
+                      .surface = parameters.centerHalfSize + parameters.edgeThickness,
+                      .cubesPerUnit = side > epsilon ? 1 / side : 0,
+                      .plain = plain,
+                      .vertices = vertices,
+                      .texCoords = texCoords};
+    return writer.WriteAll(std::make_integer_sequence<int, faceCount>());
 }
 
 Quad Shadow(const FacetboxParameters& parameters)

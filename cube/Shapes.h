@@ -43,7 +43,8 @@ void WriteBlockBounds(const FacetboxParameters& parameters, const Vector3& direc
 void EnlargeForPicking(const FacetboxParameters& parameters, const Vector3& view, const Vector3& direction, float* min,
                        float* max);
 
-/// Writes the sides of a block that lie on the cube's surface, and gives the number of vertices.
+/// Writes the sides of a block that lie on the cube's surface, and gives the number of vertices. `texCoords` may be
+/// null.
 unsigned WriteOuterSides(const FacetboxParameters& parameters, const float* min, const float* max, bool plain,
                          float* vertices, float* texCoords);
 

@@ -339,7 +339,7 @@ protected:
     void GetPartBound(const Vector3& view, const Vector3& direction, bool selection, float* min, float* max) const;
 
     /// Writes what `DrawBox` draws, up to 24 vertices. The image is the atlas of the faces or, if `plain`, runs once
-    /// along each edge.
+    /// along each edge. `texCoords` may be null.
     void GetPartVertexArray(const float* min, const float* max, bool plain, float* vertices, float* texCoords,
                             unsigned& count) const;
 
