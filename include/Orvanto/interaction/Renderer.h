@@ -68,7 +68,8 @@ public:
 
         /// The cube: unlit shapes over the scene, seen in perspective through the given camera, whose view fills the
         /// given box. They hide one another by a depth of their own, the later winning a tie. Quadrilaterals seen from
-        /// behind are left out, outlines included.
+        /// behind are left out, outlines included. Where an image is fully transparent a shape must write no depth
+        /// (discard the fragment): from below, the cube is seen through the hole in the compass ring.
         RENDER_MODE_OVERLAY_3D = 1,
 
         /// The pivot ball: models in the host's scene, with the host's own camera and depth.
