@@ -200,7 +200,9 @@ void Storyboard::SetStory(Story* newStory)
 
 void Storyboard::ResetToEmptyStory()
 {
-    SetStory(new Story);
+    ClearAll();
+    story = std::make_unique<Story>();
+    Update();
 }
 
 void Storyboard::ClearAll()

@@ -11,7 +11,7 @@ class ORVANTO_API Watchable {
 protected:
     Watchable() = default;
     Watchable(const Watchable&) noexcept {}
-    Watchable& operator=(const Watchable&) noexcept { return *this; }
+    Watchable& operator=(const Watchable&) noexcept { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     ~Watchable() = default;
 
 private:
