@@ -248,7 +248,12 @@ void Gesture::End()
         return;
     }
     engine->Refresh();
-    EndOperations();
+
+    // An observer may answer the end with a new press, which must not be left running without its engine.
+    while (operations.any()) {
+        EndOperations();
+    }
+    ReturnSettings();
     ReturnPivot();
     engine = nullptr;
     HidePivotBall();
