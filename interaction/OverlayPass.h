@@ -6,6 +6,17 @@
 
 namespace Orvanto {
 
+/// Overlay points as the renderer takes them.
+template <std::size_t count>
+std::array<float, 3 * count> Vertices(const Vector2 (&points)[count])
+{
+    std::array<float, 3 * count> vertices{};
+    for (std::size_t i = 0; i < count; ++i) {
+        points[i].ToArray(&vertices[3 * i]);
+    }
+    return vertices;
+}
+
 // For code that draws within a pass that somebody else has opened. `OverlayPass` tells what each does.
 void RenderImage(Renderer& renderer, TextureID image, const Box2& bounds, double opacity);
 void RenderBox(Renderer& renderer, const Box2& bounds, const MaterialParams& material);

@@ -58,9 +58,7 @@ std::optional<Vector2> TopOfBall(const Icon3D& ball, const CameraParameters& cam
         return std::nullopt;
     }
     const ViewSlopes slopes(camera);
-    Vector2 half =
-        IsOrthographic(camera) ? Vector2(camera.orthoWidth, camera.orthoHeight) * 0.5 : slopes.WiderHalves() * local.z;
-    AdjustForAspectRatio(camera, width, height, half.x, half.y);
+    const Vector2 half = Viewport(width, height).HalfViewAt(camera, local.z);
     if (half.x == 0 || half.y == 0) {
         return std::nullopt;
     }

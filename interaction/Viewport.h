@@ -27,6 +27,15 @@ struct Viewport {
     /// Where a pointer shows that has wrapped around the edges any number of times. 0 along an empty axis.
     constexpr Vector2 Wrap(int x, int y) const { return Vector2(WrapInto(x, width), WrapInto(y, height)); }
 
+    /// Half of what the camera shows here at a depth, taken as a symmetric view and fitted by the host.
+    Vector2 HalfViewAt(const CameraParameters& camera, double depth) const
+    {
+        Vector2 half = IsOrthographic(camera) ? Vector2(camera.orthoWidth, camera.orthoHeight) * 0.5
+                                              : ViewSlopes(camera).WiderHalves() * depth;
+        AdjustForAspectRatio(camera, width, height, half.x, half.y);
+        return half;
+    }
+
     int width;
     int height;
 

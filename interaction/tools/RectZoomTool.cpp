@@ -23,16 +23,6 @@ constexpr MaterialParams blackOutline{.color = {0, 0, 0, 1}, .renderFlags = REND
 constexpr Vector2 cornerSigns[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
 constexpr Vector2 lineShadowOffsets[] = {{-1, 1}, {-1, 1}};
 
-template <std::size_t count>
-std::array<float, 3 * count> Vertices(const Vector2 (&points)[count])
-{
-    std::array<float, 3 * count> vertices{};
-    for (std::size_t i = 0; i < count; ++i) {
-        points[i].ToArray(&vertices[3 * i]);
-    }
-    return vertices;
-}
-
 void OffsetVertices(const float* from, std::span<const Vector2> offsets, float* to)
 {
     for (const Vector2& offset : offsets) {

@@ -162,7 +162,8 @@ public:
     /// The word above the pivot ball.
     virtual DynamicIcon2D* CreatePivotLabel(const wchar_t* text) = 0;
 
-    /// The name of the sector pointed at on a mini wheel.
+    /// The name of the sector pointed at on a mini wheel. The picture is stretched over a square of twice the wheel's
+    /// size about its centre, so make it square and put the word below its middle half.
     virtual DynamicIcon2D* CreateMiniWheelLabel(const wchar_t* text) = 0;
 
     /// The coordinate-system button of a cube that is `size` pixels wide. `secondText` is a second line, or empty.

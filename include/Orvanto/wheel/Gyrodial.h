@@ -195,16 +195,18 @@ protected:
 private:
     void Open(WheelType type);
     void Close();
+    void ReleaseOnMenu(int x, int y);
     void ToggleByHotKey();
     void OnKey(KeyID key, bool down);
     void SwapSectors(KeyID key, bool down);
-    void HoldReactivateMessage();
     void DrawReactivateMessage() const;
     void Resize(WheelType type);
-    void SetWalkSpeed(double factor);
+    void SetWalkSpeedInTenths(double count);
+    void ApplyWalkSpeed() const;
     void Redraw() const;
 
     bool CreatePivotBall();
+    static std::vector<ResourceIcon2D> MakeWelcomeImages();
     bool CreateWelcome(bool fill);
     void DismissWelcome();
     void ShowWelcomeImage(TextureID id);
@@ -222,6 +224,9 @@ private:
     Renderer* renderer = nullptr;
     ObserverSet<GyrodialObserver> observers;
 
+    // Goes last, and then has the renderer delete the texts that all the rest have returned.
+    std::unique_ptr<HeldResources> reactivateMessage;
+
     // Before the menus, whose sectors use them to the last.
     std::unique_ptr<RewindHistory> history;
     std::unique_ptr<PivotBall> ownPivotBall;
@@ -234,7 +239,6 @@ private:
 
     std::unique_ptr<ActionTimer> closeHUDTimer; ///< Runs while the message tells how to get the wheel back.
     std::unique_ptr<ActionTimer> tooltipTimer;
-    std::unique_ptr<HeldResources> reactivateMessage;
 
     std::unique_ptr<TrackMenu> welcomeTrackMenu;
     ResourceIcon2D* welcomeImage = nullptr;

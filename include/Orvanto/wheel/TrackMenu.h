@@ -139,7 +139,7 @@ public:
     void SetUseSingleIconForDraw(bool use);
     void SetSingleIconForDraw(ResourceIcon2D* icon);
 
-    /// Borrows the owner's switches. A null one counts as on.
+    /// Borrows the owner's switches. A null one counts as on. The menu itself shows no messages.
     void SetShowParams(bool* tooltips, bool* messages, bool* labels);
 
     /// While the menu is visible.
@@ -182,6 +182,7 @@ private:
     void OnKey(KeyID key, bool down);
     bool UpdatePosition();
     bool UpdateActiveRegion();
+    const Region* FindRegion(const Vector3& key) const;
     bool FindKey(Vector3& key) const;
     void HandOver(RegionListener* from);
     void CarryTooltipOver();

@@ -1,0 +1,338 @@
+// The wheel's wiring, its life, and opening, closing and drawing it. Observers may call anything while they are told,
+// and cancelling a gesture tells some. So each operation cancels first and notifies last.
+
+#include <Orvanto/wheel/Gyrodial.h>
+
+#include "interaction/OverlayPass.h"
+#include "wheel/ActionTimer.h"
+#include "wheel/HeldResources.h"
+
+#include <Orvanto/interaction/PivotBall.h>
+#include <Orvanto/interaction/RewindHistory.h>
+
+namespace Orvanto {
+namespace {
+
+constexpr double reactivateMessageSeconds = 3;
+constexpr double tooltipPollSeconds = 0.5;
+
+constexpr bool IsWheel(Gyrodial::WheelType type)
+{
+    return Gyrodial::WHEEL_TYPE_VIEW_OBJECT <= type && type < Gyrodial::WHEEL_TYPE_COUNT;
+}
+
+void PutAway(TrackMenu* menu)
+{
+    if (menu) {
+        menu->SetVisible(false);
+        menu->SetActive(false);
+    }
+}
+
+void SetModifier(TrackMenu& menu, KeyID key, bool known, bool held)
+{
+    if (known != held) {
+        held ? menu.OnKeyDown(key) : menu.OnKeyUp(key);
+    }
+}
+
+} // namespace
+
+template <typename Action>
+void Gyrodial::ForEachMenu(const Action& action)
+{
+    for (TrackMenu& menu : trackMenus) {
+        action(menu);
+    }
+    if (welcomeTrackMenu) {
+        action(*welcomeTrackMenu);
+    }
+}
+
+Gyrodial::Gyrodial()
+    : reactivateMessage(std::make_unique<HeldResources>()),
+      history(std::make_unique<RewindHistory>()),
+      welcomeImages(MakeWelcomeImages()),
+      closeHUDTimer(std::make_unique<ActionTimer>([this] { Redraw(); })),
+      tooltipTimer(std::make_unique<ActionTimer>([this] {
+          if (activeTrackMenu && activeTrackMenu->UpdateTooltip()) {
+              Redraw();
+          }
+      })),
+      welcomeTrackMenu(std::make_unique<TrackMenu>())
+{
+    reactivateMessage->Need(ID_STR_GD_HUD_REACTIVATE);
+    UpdateSettings();
+}
+
+Gyrodial::~Gyrodial()
+{
+    if (TrackMenu* const menu = std::exchange(activeTrackMenu, nullptr)) {
+        menu->CancelGesture();
+    }
+}
+
+// Wiring
+
+void Gyrodial::SetOrvanto(CameraOperations* engine)
+{
+    if (engine == cameraOperations) {
+        return;
+    }
+    CancelGesture();
+    cameraOperations = engine;
+    history->SetOrvanto(engine);
+    if (ownPivotBall) {
+        ownPivotBall->SetOrvanto(engine);
+    }
+    ForEachMenu([this](TrackMenu& menu) { menu.SetOrvanto(cameraOperations); });
+}
+
+void Gyrodial::SetRenderer(Renderer* newRenderer)
+{
+    if (newRenderer == renderer) {
+        return;
+    }
+    CancelGesture();
+    renderer = newRenderer;
+
+    // A thumbnail means nothing to any renderer but its maker. The filmstrip asks for new ones.
+    for (int i = 0; i < history->GetElementCount(); ++i) {
+        history->SetElementThumbnail(i, nullptr);
+    }
+    history->SetRenderer(renderer);
+    if (ownPivotBall) {
+        ownPivotBall->SetRenderer(renderer);
+    }
+    reactivateMessage->Hold(created ? renderer : nullptr);
+    ForEachMenu([this](TrackMenu& menu) { menu.SetRenderer(renderer); });
+}
+
+void Gyrodial::SetPivotBall(PivotBall* ball)
+{
+    if (ball != pivotBall) {
+        // The new one first, in case an observer answers with another press.
+        pivotBall = ball;
+        CancelGesture();
+    }
+}
+
+PivotBall* Gyrodial::InstantiatePivotBall()
+{
+    auto* const ball = new PivotBall;
+    ball->SetOrvanto(cameraOperations);
+    ball->SetRenderer(renderer);
+    return ball;
+}
+
+void Gyrodial::SetViewportSize(int width, int height)
+{
+    ForEachMenu([=](TrackMenu& menu) { menu.SetViewportSize(width, height); });
+    history->SetViewportSize(width, height);
+}
+
+// Life
+
+bool Gyrodial::Create()
+{
+    if (created) {
+        Gyrodial::Destroy();
+    }
+    created = true;
+    reactivateMessage->Hold(renderer);
+
+    bool ok = CreatePivotBall();
+    for (int type = 0; ok && type < WHEEL_TYPE_COUNT; ++type) {
+        ok = trackMenus[type].Create() && InitRegions(static_cast<WheelType>(type));
+    }
+    ok = CreateWelcome(ok) && ok;
+
+    SwapSectors(ID_KEY_SHIFT, shiftHeld);
+    SwapSectors(ID_KEY_CTRL, ctrlHeld);
+    UpdateSettings();
+    return ok;
+}
+
+bool Gyrodial::CreatePivotBall()
+{
+    if (pivotBall) {
+        return true;
+    }
+    ownPivotBall.reset(InstantiatePivotBall());
+    pivotBall = ownPivotBall.get();
+    return !pivotBall || pivotBall->Create();
+}
+
+bool Gyrodial::Destroy()
+{
+    CancelGesture();
+    history->ClearHistory();
+
+    created = false;
+    activeTrackMenu = nullptr;
+    pressOnWheel = overWelcomeItem = false;
+    tooltipTimer->Stop();
+    closeHUDTimer->Stop();
+    bool ok = true;
+    ForEachMenu([&](TrackMenu& menu) { ok = menu.Destroy() && ok; });
+
+    if (const std::unique_ptr<PivotBall> ball = std::move(ownPivotBall)) {
+        if (pivotBall == ball.get()) {
+            pivotBall = nullptr;
+        }
+        ball->Destroy();
+    }
+    reactivateMessage->Hold(nullptr);
+    return ok;
+}
+
+// Opening and closing
+
+Gyrodial::WheelType Gyrodial::GetActiveWheel()
+{
+    return activeTrackMenu ? static_cast<WheelType>(activeTrackMenu - trackMenus.data()) : WHEEL_TYPE_NONE;
+}
+
+void Gyrodial::SetDefaultWheelType(WheelType type)
+{
+    if (!activeTrackMenu && IsWheel(type)) {
+        defaultWheelType = type;
+    }
+}
+
+void Gyrodial::SetActiveWheel(WheelType type)
+{
+    if (!IsWheel(type) && type != WHEEL_TYPE_NONE) {
+        return;
+    }
+    if (type != GetActiveWheel()) {
+        CancelGesture();
+    }
+    Redraw();
+    IsWheel(type) ? Open(type) : Close();
+}
+
+void Gyrodial::Open(WheelType type)
+{
+    TrackMenu& menu = trackMenus[type];
+    TrackMenu* const former = std::exchange(activeTrackMenu, &menu);
+    const bool changed = former != &menu;
+    defaultWheelType = type;
+    closeHUDTimer->Stop();
+    tooltipTimer->Start(tooltipPollSeconds, true);
+    DismissWelcome();
+
+    // While another wheel had the input, this one heard nothing.
+    Resize(type);
+    SetModifier(menu, ID_KEY_SHIFT, menu.IsModifierADown(), shiftHeld);
+    SetModifier(menu, ID_KEY_CTRL, menu.IsModifierBDown(), ctrlHeld);
+    if (changed) {
+        menu.OnMouseMove(mouseX, mouseY);
+    }
+
+    // Showing comes first, so that what both wheels draw stays loaded.
+    menu.SetVisible(true);
+    PutAway(changed ? former : nullptr);
+
+    if (welcomeTrackMenu) {
+        observers.Notify(&GyrodialObserver::OnWelcomeClosed);
+    }
+    if (changed && activeTrackMenu == &menu) {
+        observers.Notify(&GyrodialObserver::OnActiveWheelChanged, type);
+    }
+}
+
+void Gyrodial::Close()
+{
+    pressOnWheel = false;
+    tooltipTimer->Stop();
+    if (created && parameters.showMessages) {
+        closeHUDTimer->Start(reactivateMessageSeconds, false);
+    }
+    if (TrackMenu* const former = std::exchange(activeTrackMenu, nullptr)) {
+        PutAway(former);
+        observers.Notify(&GyrodialObserver::OnWheelClosed);
+    }
+}
+
+void Gyrodial::DismissWelcome()
+{
+    overWelcomeItem = false;
+    PutAway(welcomeTrackMenu.get());
+    if (welcomeTrackMenu) {
+        welcomeTrackMenu->SetEnabled(false);
+    }
+}
+
+void Gyrodial::SetEnabled(bool enabled)
+{
+    for (TrackMenu& menu : trackMenus) {
+        if (!menu.IsLeftButtonDown()) {
+            menu.SetEnabled(enabled);
+        }
+    }
+}
+
+void Gyrodial::SetVisible(bool show)
+{
+    if (std::exchange(visible, show) == show) {
+        return;
+    }
+    Redraw();
+    if (!show) {
+        CancelGesture();
+    }
+}
+
+bool Gyrodial::OpenMenu()
+{
+    return visible && activeTrackMenu && activeTrackMenu->OpenMenu();
+}
+
+// Drawing
+
+void Gyrodial::Draw()
+{
+    DrawPivotBall();
+    DrawOverlay();
+}
+
+void Gyrodial::DrawPivotBall()
+{
+    if (visible && activeTrackMenu && pivotBall) {
+        pivotBall->Draw();
+    }
+}
+
+void Gyrodial::DrawOverlay()
+{
+    if (!visible) {
+        return;
+    }
+    if (activeTrackMenu) {
+        activeTrackMenu->Draw();
+    } else if (closeHUDTimer->IsRunning() && parameters.showMessages) {
+        DrawReactivateMessage();
+    }
+    if (IsWelcomeShown()) {
+        welcomeTrackMenu->Draw();
+    }
+}
+
+void Gyrodial::DrawReactivateMessage() const
+{
+    DynamicIcon2D* const message = reactivateMessage->Text(ID_STR_GD_HUD_REACTIVATE);
+    if (message && cameraOperations) {
+        const Viewport viewport(trackMenus.front().GetViewportWidth(), trackMenus.front().GetViewportHeight());
+        OverlayPass(*renderer, viewport, cameraOperations->GetCameraParameters()).DrawMessage(message);
+    }
+}
+
+void Gyrodial::Redraw() const
+{
+    if (cameraOperations) {
+        cameraOperations->Refresh();
+    }
+}
+
+} // namespace Orvanto
