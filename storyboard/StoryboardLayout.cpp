@@ -169,7 +169,9 @@ void Storyboard::UpdateOffset()
     const double spacing = gaps * GetSequenceBoxSpacing();
     const double lowest = GetSequenceBoxOverlap() * std::min(gaps, deepestStack - 1.0) - gaps * size - spacing;
     const double highest = viewportWidth - std::min(count, 1.0) * size - spacing - endMargin;
-    const double offset = std::min(std::max(stripOffset, lowest), highest);
+
+    // However long the story, the row can stand at its start.
+    const double offset = std::min(std::max(stripOffset, lowest), std::max(highest, 0.0));
     if (std::exchange(stripOffset, offset) != offset) {
         InvalidateLayout();
     }

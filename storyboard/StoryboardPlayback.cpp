@@ -90,6 +90,9 @@ bool Storyboard::PreviewShot(ShotSpecification* shot, bool repeat)
     playhead = {.shot = shot};
     previewLoop = repeat;
 
+    // What was being played or targeted ends here, and not at a view of the preview.
+    rewindRecord->Close();
+
     const auto isStillOn = [&] { return IsPreviewing() && playhead.shot == shot; };
     observers.Notify([&](StoryboardObserver& observer) {
         if (isStillOn()) {
@@ -235,7 +238,9 @@ bool Storyboard::TargetShot(ShotSpecification* shot)
         !cameraOperations->BeginShot(TransitionShotParameters{shot->GetCameraParameters(), 1, targetSeconds})) {
         return false;
     }
+    // The record ends with the move, so that one which interrupts it finds the history free.
     OpenRecord();
+    rewindRecord->CloseWithShot();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "StoryboardFixture.h"
 
+#include <Orvanto/interaction/Gesture.h>
+
 namespace Orvanto::Testing {
 namespace {
 
@@ -184,6 +186,41 @@ TEST_F(PlaybackTest, APreviewReturnsToTheViewAndLeavesNoHistory)
     EXPECT_THAT(host.Camera(), IsSameView(before));
     EXPECT_EQ(listener.Heard(), "preview stopped preview stopped preview preview stopped");
     EXPECT_EQ(history.GetElementCount(), 0);
+}
+
+TEST_F(PlaybackTest, APreviewThatInterruptsAPlaybackStaysOutOfItsHistory)
+{
+    Load({2});
+    board.PlaybackStory(story);
+    host.Run(0.5);
+    board.PreviewShot(ShotOf(0, 1), false);
+    host.Settle();
+
+    CameraParameters last;
+    ASSERT_EQ(history.GetElementCount(), 2);
+    history.GetElementCamera(1, last);
+    EXPECT_THAT(last, IsSameView(ShotOf(0, 0)->GetCameraParameters()));
+}
+
+TEST_F(PlaybackTest, AMoveThatInterruptsTargetingKeepsTheHistoryWhole)
+{
+    Load({1});
+    const CameraParameters before = host.Camera();
+    board.TargetShot(ShotOf(0, 0));
+    host.Run(0.125);
+    RewindRecord other;
+    host.engine.BeginShot(TransitionShotParameters{CameraAt(5), 1, 0.5});
+    other.OpenForShot(host.engine, &history);
+    host.Settle();
+
+    CameraParameters views[3];
+    ASSERT_EQ(history.GetElementCount(), 3);
+    for (int index = 0; index < 3; ++index) {
+        history.GetElementCamera(index, views[index]);
+    }
+    EXPECT_THAT(views[0], IsSameView(before));
+    EXPECT_LT(views[1].eye.x, ShotOf(0, 0)->GetCameraParameters().eye.x);
+    EXPECT_THAT(views[2], IsSameView(CameraAt(5)));
 }
 
 TEST_F(PlaybackTest, TargetingStopsPlaybackAndGoesToTheStoredView)

@@ -87,6 +87,14 @@ TEST_F(StripTest, SequencesStackAtTheEndsAndScroll)
     EXPECT_EQ(ColumnOf(L"L"), 119);
 }
 
+TEST_F(StripTest, TheStartOfAVeryLongStoryStaysInReach)
+{
+    Load(std::vector(300, 1));
+    Click(SequenceSlide(1));
+    EXPECT_EQ(TooltipAt(SequenceSlide(0)), L"A");
+    EXPECT_EQ(TooltipAt(SequenceSlide(1)), L"B");
+}
+
 TEST_F(StripTest, ShotsScrollOnlyTowardThoseThatAreStacked)
 {
     LoadOpen({12});
