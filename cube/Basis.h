@@ -10,6 +10,11 @@ inline Vector3 FiniteUnit(const Vector3& v)
     return IsFinite(v) ? Unit(v) : Vector3();
 }
 
+inline bool IsAlongAnAxis(const Vector3& unit)
+{
+    return std::max({std::abs(unit.x), std::abs(unit.y), std::abs(unit.z)}) >= 1 - epsilon;
+}
+
 /// Three unit axes: a front, an up made square to it, and front × up. One that the pair doesn't determine is zero.
 class Basis {
 public:

@@ -97,7 +97,7 @@ bool Facetbox::StartTransition()
 ViewAlignShotParameters Facetbox::AlignRequest(int part) const
 {
     const Vector3 side = GetGeometryPartDirection(part);
-    return {.direction = {side.x > 0, side.x<0, side.y> 0, side.y<0, side.z> 0, side.z < 0},
+    return {.direction = {side.x == 1, side.x == -1, side.y == 1, side.y == -1, side.z == 1, side.z == -1},
             .duration = parameters.transitionTime,
             .fitToView = parameters.fitOnTransition || IsLockedToSelection(),
             .keepSceneUpright =

@@ -123,6 +123,12 @@ int Facetbox::GetSelectionGeometry(const Vector3& view, const Vector3& up, const
     Picker picker{.renderer = *renderer, .pixel = mouse, .mode = Renderer::RENDER_MODE_OVERLAY_3D};
     GetPerspectiveCamera(picker.box, picker.camera, view, up);
 
+    // Nothing shows beyond the cube's own view, and that is where the pointer spends most frames.
+    faceArrowShown.reset();
+    if (!picker.box.IsPointInside(mouse)) {
+        return Cube::noPart;
+    }
+
     const auto pickBlocks = [&](int count) {
         return picker.Nearest([&] {
             for (int part = 0; part < count; ++part) {
@@ -137,8 +143,9 @@ int Facetbox::GetSelectionGeometry(const Vector3& view, const Vector3& up, const
                               : Cube::noPart;
     };
 
-    faceArrowShown.reset();
-    if (const int face = pickBlocks(Cube::faceCount); Cube::IsFace(face) && faceArrowShown[face]) {
+    // The arrows come before all else. Only a view along an axis has any.
+    if (const int face = Cube::IsAlongAnAxis(view) ? pickBlocks(Cube::faceCount) : Cube::noPart;
+        Cube::IsFace(face) && faceArrowShown[face]) {
         return face;
     }
 

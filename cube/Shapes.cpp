@@ -74,11 +74,6 @@ struct SideWriter {
     }
 };
 
-bool IsAlongAnAxis(const Vector3& unit)
-{
-    return std::max({std::abs(unit.x), std::abs(unit.y), std::abs(unit.z)}) >= 1 - epsilon;
-}
-
 double FloorDepth(const FacetboxParameters& parameters)
 {
     return OuterHalfSize(parameters) + parameters.floorDrop;

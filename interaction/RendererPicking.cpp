@@ -41,14 +41,14 @@ struct Ray {
     template <int first, int second>
     bool PassesBeside(const float* vertices) const
     {
-        const auto side = [&](unsigned i) {
-            const float* const corner = vertices + i * floatsPerVertex;
-            return (corner[first] - origin[first]) * direction[second] -
-                   (corner[second] - origin[second]) * direction[first];
+        const auto across = [&](const auto& point) {
+            return point[first] * direction[second] - point[second] * direction[first];
         };
+        const auto side = [&](unsigned i) { return across(vertices + i * floatsPerVertex); };
         const double sides[] = {side(0), side(1), side(2), side(3)};
-        return Math::Min(Math::Min(sides[0], sides[1]), Math::Min(sides[2], sides[3])) > epsilon ||
-               Math::Max(Math::Max(sides[0], sides[1]), Math::Max(sides[2], sides[3])) < -epsilon;
+        const double ray = across(origin);
+        return Math::Min(Math::Min(sides[0], sides[1]), Math::Min(sides[2], sides[3])) > ray + epsilon ||
+               Math::Max(Math::Max(sides[0], sides[1]), Math::Max(sides[2], sides[3])) < ray - epsilon;
     }
 
     std::optional<double> DistanceToQuad(const float* vertices) const

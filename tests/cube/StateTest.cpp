@@ -134,6 +134,13 @@ TEST_F(CubeTest, SettingsLimitWhatIsPicked)
     settings.enlargePickBounds = false;
     EXPECT_EQ(partAt(besideTheSilhouette), PART_NONE);
 
+    // A cube that overflows its own view is cut off there, and so is the pick.
+    settings.cameraDistance = 0.3f;
+    EXPECT_EQ(partAt({0.095, 0, 0}), PART_FRONT);
+    MoveTo(FromCorner(1, 0.45));
+    EXPECT_FALSE(cube.IsMouseOnPart());
+    settings.cameraDistance = 0.9f;
+
     settings.facesOnly = true;
     EXPECT_EQ(partAt({0.09, 0.09, 0}), PART_NONE);
     EXPECT_EQ(partAt({0.095, 0, 0}), PART_FRONT);
