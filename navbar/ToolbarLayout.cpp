@@ -79,6 +79,15 @@ struct Toolbar::Sections {
         return std::max(LengthOf(customize, axes), !axes.IsVertical() && grip ? LengthOf(close, axes) : 0);
     }
 
+    /// What hiding the customize item saves. A row keeps the room that it would share with the close item.
+    double SavedWithoutCustomize() const
+    {
+        if (axes.IsVertical()) {
+            return LengthOf(customize, axes);
+        }
+        return grip ? 0 : std::min(LengthOf(customize, axes), LengthOf(close, axes));
+    }
+
     double Gaps() const { return (grip || close ? sectionGap : 0) + (customize ? sectionGap : 0); }
 
     ToolbarAxes axes;
@@ -103,7 +112,10 @@ void Toolbar::RecalculateLayout()
     toolbarRegion = toolbarBounds;
     toolbarRegion.halfSize += regionMargin;
     PlaceItems(sections);
-    laidOut = true;
+    if (!laidOut) {
+        laidOut = true;
+        growth.wanted = false; // the first size is taken at once, and leaves nothing to grow into
+    }
 
     for (const ItemHandle& item : changed) {
         if (IsListed(item)) {
@@ -152,7 +164,7 @@ std::vector<Toolbar::ItemHandle> Toolbar::HideOverflow(Sections& sections)
 
     const bool overflows = sections.length > limit;
     if (overflows) {
-        sections.length += LengthOf(sections.more, axes) - (axes.IsVertical() ? LengthOf(sections.customize, axes) : 0);
+        sections.length += LengthOf(sections.more, axes) - sections.SavedWithoutCustomize();
     }
     const ToolbarItem* unwantedControl = overflows ? sections.customize : sections.more;
 

@@ -109,6 +109,10 @@ TEST_F(NavigationBarTest, ItsFirstFrameHasItsFullSize)
     bar.SetFacetboxIsVisible(true);
     bar.SetViewportSize(800, 600);
     EXPECT_EQ(Bounds(), (Sides{764, 230, 800, 370}));
+
+    host.Settle();
+    bar.SetScaleFactor(2);
+    EXPECT_FALSE(bar.GetToolbar()->GetToolbarBounds().IsChangingInTime()) << "no growth is left over for later";
 }
 
 TEST_F(NavigationBarTest, LeavesOutTheCubesButtonAndIdleSeparators)

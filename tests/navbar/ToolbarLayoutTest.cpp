@@ -77,6 +77,11 @@ TEST_F(ToolbarTest, WhatDoesNotFitGoesBehindTheMoreItemFromTheEnd)
     host.Settle();
     EXPECT_THAT(diary.Take(), ElementsAre("moved", "shown 21", "shown 22"));
     EXPECT_EQ(SidesOf(toolbar), (Sides{339, 0, 461, 36}));
+
+    toolbar.SetItemExcluded(Grip, true);
+    toolbar.SetSizeLimits(110, -1);
+    host.Settle();
+    EXPECT_EQ(SidesOf(toolbar), (Sides{345, 0, 455, 36})) << "the hidden customize item takes no room of its own";
 }
 
 TEST_F(ToolbarTest, ShownButtonsLieInsideAndApartWithAnyControlsAndAnyViewport)
