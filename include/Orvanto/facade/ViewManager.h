@@ -4,10 +4,11 @@
 #include <Orvanto/camera/Identifiers.h>
 #include <Orvanto/interaction/Gesture.h>
 
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace Orvanto {
@@ -59,8 +60,8 @@ using ViewManagerRewindShotObserver = RewindRecord;
 /// **Pixels** count x from the viewport's left edge and y *upward from its bottom edge*. During a drag the host keeps
 /// the pointer captured, and positions may lie anywhere outside the viewport.
 ///
-/// **Lifetimes.** The engine, the renderer, the widgets and the toolbars are borrowed. Each must outlive the manager or
-/// be taken out first, with a null in its setter; declaring the manager last does it. Registered tools are owned. Call
+/// **Lifetimes.** Registered tools are owned, and all else is borrowed. Declare the engine and the renderer first, then
+/// the widgets, and the manager last; a widget that is to go earlier is taken out with a null in its setter. Call
 /// `Destroy` while the renderer can still unload images.
 ///
 /// **Threads.** Everything happens on the host's user-interface thread. Managers share nothing, so each viewport has
@@ -95,8 +96,8 @@ public:
     virtual bool RemoveToolbar(Toolbar* toolbar);
 
     /// Creates the renderer, the pivot ball and every widget; the toolbars follow once those have all succeeded. False
-    /// without an engine or a renderer and when any of them fails, and `Destroy` then clears up. A manager that is
-    /// already created is destroyed first. With a navigation bar, the wheel shows no welcome screen.
+    /// without an engine or a renderer and when any of them fails, and `Destroy` then clears up. It may be called
+    /// again, to take in a widget that was set since. With a navigation bar, the wheel shows no welcome screen.
     virtual bool Create();
 
     /// Stops whatever the user or a command has set moving, and destroys the toolbars and widgets. True when all of
@@ -153,7 +154,7 @@ public:
     virtual bool OnKeyUp(KeyID key);
 
     // Camera commands. Each starts an animated move that becomes one element of the history, and is false without an
-    // engine. The fits keep the view direction, and are also false where the engine finds nothing to fit.
+    // engine. The fits keep the view direction.
 
     virtual bool FitBoundsToView(const Vector3& centre, double radius);
     virtual bool FitAllToView();
@@ -193,7 +194,8 @@ public:
     // Tools. The active one gets the drags that no widget takes. A tool whose id is the tag of an item on the
     // navigation bar selects that item while it is active.
 
-    /// Takes over `tool` and wires it. False, with the tool still the caller's, for null, id 0 and an id that is taken.
+    /// Takes over `tool` and wires it. False, with nothing changed, for null, id 0, an id that is taken and a tool that
+    /// is registered already.
     virtual bool AddTool(int id, Tool* tool);
 
     /// Hands a tool back. It keeps the engine, the renderer, the history and the pivot ball, so rewire or delete it
@@ -205,7 +207,7 @@ public:
     virtual bool SetActiveTool(int id);
     virtual int GetActiveTool() const;
 
-    /// A clean screen shows no cube, wheel or navigation bar, and offers them no press.
+    /// A clean screen shows no cube, wheel or navigation bar, and offers them no press. A drag on one of them ends.
     virtual void SetCleanScreen(bool clean);
 
     /// Called as the storyboard starts and stops playing. In between, the cube and the navigation bar are disabled.
@@ -217,7 +219,7 @@ public:
     const std::wstring& GetTooltip() const;
 
     /// Whether the host should bring a pointer that leaves the viewport back in at the opposite edge, while it goes on
-    /// reporting positions as though the pointer had carried on. It is true only during a drag.
+    /// reporting positions as though the pointer had carried on. It tells of the drag that is running.
     bool WantCursorWrapping() const { return cursorWrapping; }
 
     /// The room that the cube takes with its compass and menu, in pixels. It has no area while the cube is hidden.
@@ -298,6 +300,114 @@ protected:
     void RestoreGyrodialPosition();
 
 private:
+    enum class MouseNavigation {
+        None,
+        Orbit,
+        Pan,
+        Zoom
+    };
+
+    /// The cube's drag, as far as the pivot ball and the cursor have followed it.
+    enum class FacetboxDrag {
+        None,
+        InRegion,
+        LeftRegion
+    };
+
+    /// Asks each toolbar in turn until one gives true. It may add and remove toolbars.
+    template <typename Question>
+    bool AnyToolbar(const Question& question) const
+    {
+        for (std::size_t i = 0; i < toolbars.size(); ++i) {
+            if (question(toolbars[i])) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    template <typename Action>
+    void ForEachToolbar(const Action& action) const
+    {
+        AnyToolbar([&](Toolbar* toolbar) {
+            action(toolbar);
+            return false;
+        });
+    }
+
+    // Null on a clean screen
+    NavigationBar* ShownBar() const { return cleanScreen ? nullptr : navigationBar; }
+    Facetbox* ShownCube() const { return cleanScreen ? nullptr : facetbox; }
+    Gyrodial* ShownWheel() const { return cleanScreen ? nullptr : gyrodial; }
+
+    // Wiring
+    template <typename Part>
+    void Connect(Part& part) const;
+    void Wire(Tool& tool, PivotBall* ball) const;
+    bool CreateWheel();
+    bool CreateWidgets();
+    bool CreateController();
+    bool CreateToolbars();
+    void ShareHistory();
+    void LendHistory(RewindHistory* history);
+    void DropPivotBall();
+    void PutActiveToolAway();
+    void SetPlayingBack(bool playing);
+    bool IsStoryPlaying() const { return storyboard && reelcastPlayback; }
+
+    // Ending what runs
+    void CancelFacetboxGesture();
+    void CancelLeftPress();
+    void CancelMouseNavigation();
+    void StopEverything();
+
+    // Events
+    void NotePointer(int x, int y);
+    template <typename Part>
+    bool NoteWrapping(bool consumed, Part* const& part);
+    bool MoveOverFacetbox(int x, int y);
+    void FollowFacetboxDrag();
+    void ReturnPointerToPress();
+    void EndFacetboxDrag();
+    bool IsAnythingDragged() const;
+    bool IsMouseOnCubeOrCompass() const;
+    bool IsMouseOnBarOrRibbon() const;
+    bool DoesStoryboardHaveMouse() const;
+    bool OfferKey(KeyID key, bool down);
+    void UpdateControllerEnabled();
+    void SetMouseNavigationActive(bool active);
+    void RequestRedraw() const;
+
+    // Mouse navigation
+    Tool* ToolOf(MouseNavigation kind) const;
+    bool BeginMouseDrag(MouseNavigation kind, StringID label);
+    void StartMouseNavigation(MouseNavigation kind, StringID label);
+    bool EndMouseNavigation(MouseNavigation kind);
+    void HideWheelForNavigation();
+    void FinishWheelZoom();
+
+    // Drawing and layout
+    void DrawMouseTools();
+    void DrawActiveTool();
+    void DrawWheel();
+    void DrawCube();
+    CursorID CursorOverCube(Facetbox& cube) const;
+    Toolbar* BarToolbar() const;
+    std::optional<double> RibbonOver(bool right, double width) const;
+    void ShareViewportSize();
+    void ShowCubeToBar();
+    void UpdateBarItems();
+    void LayOutCube();
+    void LayOutBar();
+    void LayOutWheel();
+    void LayOutStoryboard();
+
+    // Camera commands
+    template <typename Move>
+    bool RecordMove(const Move& beginMove);
+    template <typename Move>
+    bool RecordFit(const Move& beginFit);
+
     CameraOperations* cameraOperations = nullptr;
     Renderer* renderer = nullptr;
     Cam3DController* cam3DController = nullptr;
@@ -305,17 +415,53 @@ private:
     Gyrodial* gyrodial = nullptr;
     Storyboard* storyboard = nullptr;
     Facetbox* facetbox = nullptr;
+    std::vector<Toolbar*> toolbars;
+    bool wired = false; ///< From `Create` to `Destroy` the widgets hold the history and the ball.
+
+    std::map<int, std::unique_ptr<Tool>> tools;
+    int activeToolId = 0;
+    Tool* activeTool = nullptr;
+
+    // These three exist while a wheel is set.
+    std::unique_ptr<OrbitTool> orbitTool;
+    std::unique_ptr<PanTool> panTool;
+    std::unique_ptr<MouseWheelZoomTool> mouseWheelZoomTool;
+
     std::unique_ptr<PivotBall> pivotBall;
+    ViewManagerRewindShotObserver rewindShotObserver;
+    std::unique_ptr<ViewManagerStoryboardObserver> storyboardObserver;
+    std::unique_ptr<ViewManagerGyrodialObserver> gyrodialObserver;
+    std::unique_ptr<ViewManagerFacetboxObserver> facetboxObserver;
 
     int viewportWidth = 0;
     int viewportHeight = 0;
+
     int mouseX = -1;
     int mouseY = -1;
+    int mouseWheelDelta = 0;
+    int mouseDownX = 0;
+    int mouseDownY = 0;
     bool leftMouseDown = false;
     bool middleMouseDown = false;
     bool rightMouseDown = false;
     bool shiftKeyDown = false;
+    bool ctrlKeyDown = false;
+    bool leftPressHandled = false; ///< The press was offered, so its release will be.
+    bool middlePressHandled = false;
+    bool pressedOnCleanScreen = false;
     bool cursorWrapping = false;
+    FacetboxDrag facetboxDrag = FacetboxDrag::None;
+
+    MouseNavigation mouseNavigation = MouseNavigation::None;
+    SharedText mouseNavigationLabel;
+    Vector2 savedGyrodialOffset; ///< From the pointer to the hidden wheel's centre.
+
+    int ribbonWidth = 0;
+    int ribbonHeight = 0;
+    bool ribbonVisible = false;
+    bool cleanScreen = false;
+    bool reelcastPlayback = false;
+    std::wstring emptyTooltip;
 };
 
 } // namespace Orvanto

@@ -1,0 +1,363 @@
+// What the view manager holds, and how it wires, creates and destroys it.
+
+#include "facade/Adapters.h"
+#include "facade/Parts.h"
+
+#include <utility>
+
+namespace Orvanto {
+
+namespace {
+
+/// Null without a widget.
+template <typename T, typename Widget, typename... Arguments>
+std::unique_ptr<T> MakeFor(Widget* widget, Arguments&&... arguments)
+{
+    return widget ? std::make_unique<T>(std::forward<Arguments>(arguments)...) : nullptr;
+}
+
+template <typename Widget>
+bool DestroyIfSet(Widget* widget)
+{
+    return !widget || widget->Destroy();
+}
+
+} // namespace
+
+ViewManager::ViewManager() = default;
+
+ViewManager::~ViewManager()
+{
+    // Stopping may be reported, and there is no layout to keep up any more.
+    gyrodialObserver.reset();
+    storyboardObserver.reset();
+    facetboxObserver.reset();
+    if (wired) {
+        StopEverything();
+        DropPivotBall();
+        gyrodial = nullptr;
+        ShareHistory();
+    }
+    navigationBar = nullptr;
+    ViewManager::RemoveAllTools();
+}
+
+void ViewManager::SetOrvanto(CameraOperations* engine)
+{
+    if (engine != cameraOperations) {
+        rewindShotObserver.Close();
+        SetMouseNavigationActive(false);
+        cameraOperations = engine;
+    }
+}
+
+void ViewManager::SetRenderer(Renderer* newRenderer)
+{
+    renderer = newRenderer;
+}
+
+void ViewManager::SetCam3DController(Cam3DController* controller)
+{
+    if (wired && cam3DController && controller != cam3DController) {
+        cam3DController->SetPivotBall(nullptr);
+        Call(cam3DController, &Cam3DController::SetRewindHistory, nullptr);
+    }
+    cam3DController = controller;
+}
+
+void ViewManager::SetNavigationBar(NavigationBar* bar)
+{
+    if (wired && bar != navigationBar) {
+        Call(navigationBar, &NavigationBar::CancelGesture);
+        if (reelcastPlayback) {
+            Call(BarToolbar(), &Toolbar::SetDisabled, false);
+        }
+    }
+    navigationBar = bar;
+}
+
+void ViewManager::SetGyrodial(Gyrodial* wheel)
+{
+    if (wheel == gyrodial) {
+        return;
+    }
+    gyrodialObserver.reset();
+    CancelMouseNavigation();
+    rewindShotObserver.Close();
+    Call(gyrodial, &Gyrodial::CancelGesture);
+    if (pivotBall && Call(gyrodial, &Gyrodial::GetPivotBall) == pivotBall.get()) {
+        gyrodial->SetPivotBall(nullptr);
+    }
+
+    gyrodial = wheel;
+    orbitTool = MakeFor<OrbitTool>(wheel);
+    panTool = MakeFor<PanTool>(wheel);
+    mouseWheelZoomTool = MakeFor<MouseWheelZoomTool>(wheel);
+    gyrodialObserver = MakeFor<ViewManagerGyrodialObserver>(wheel, wheel, *this);
+    ShareHistory();
+}
+
+void ViewManager::SetStoryboard(Storyboard* newStoryboard)
+{
+    if (newStoryboard == storyboard) {
+        return;
+    }
+    // While it is still heard, so that the end of its playback gives the cube and the bar back to the user.
+    Call(storyboard, &Storyboard::StopPlayback);
+    Call(storyboard, &Storyboard::CancelGesture);
+    if (wired) {
+        Call(storyboard, &Storyboard::SetRewindHistory, nullptr);
+    }
+    storyboard = newStoryboard;
+    storyboardObserver = MakeFor<ViewManagerStoryboardObserver>(storyboard, storyboard, *this);
+}
+
+void ViewManager::SetFacetbox(Facetbox* cube)
+{
+    if (cube == facetbox) {
+        return;
+    }
+    CancelFacetboxGesture();
+    if (wired) {
+        Call(facetbox, &Facetbox::SetRewindHistory, nullptr);
+    }
+    if (facetbox && reelcastPlayback) {
+        facetbox->GetParameters().disabled = false;
+    }
+    facetbox = cube;
+    facetboxObserver = MakeFor<ViewManagerFacetboxObserver>(cube, cube, *this);
+}
+
+bool ViewManager::AddToolbar(Toolbar* toolbar)
+{
+    if (toolbar) {
+        std::erase(toolbars, toolbar);
+        toolbars.push_back(toolbar);
+    }
+    return toolbar != nullptr;
+}
+
+bool ViewManager::RemoveToolbar(Toolbar* toolbar)
+{
+    if (std::erase(toolbars, toolbar) > 0 && wired) {
+        toolbar->CancelGesture();
+    }
+    return toolbar != nullptr;
+}
+
+RewindHistory* ViewManager::GetRewindHistory() const
+{
+    return Call(gyrodial, &Gyrodial::GetHistory);
+}
+
+// Creating
+
+template <typename Part>
+void ViewManager::Connect(Part& part) const
+{
+    part.SetOrvanto(cameraOperations);
+    part.SetRenderer(renderer);
+    if constexpr (requires { part.SetRewindHistory(nullptr); }) {
+        part.SetRewindHistory(GetRewindHistory());
+    }
+}
+
+void ViewManager::Wire(Tool& tool, PivotBall* ball) const
+{
+    Connect(tool);
+    tool.SetPivotBall(ball);
+}
+
+PivotBall* ViewManager::InstantiatePivotBall()
+{
+    auto* const ball = new PivotBall;
+    Connect(*ball);
+    return ball;
+}
+
+bool ViewManager::Create()
+{
+    if (!cameraOperations || !renderer || !renderer->Create()) {
+        return false;
+    }
+    if (std::exchange(wired, true)) {
+        StopEverything();
+        DropPivotBall();
+    }
+
+    // A part that fails doesn't keep the next from being created.
+    pivotBall.reset(InstantiatePivotBall());
+    bool ok = !pivotBall || pivotBall->Create();
+    ok &= CreateWheel();
+    ok &= CreateWidgets();
+    ok &= CreateController();
+    if (!ok || !CreateToolbars()) {
+        return false;
+    }
+    for (const auto& [id, tool] : tools) {
+        Wire(*tool, pivotBall.get());
+    }
+
+    // The host need not tell the size again, and the bar's new toolbar has never heard it.
+    if (viewportWidth != 0 || viewportHeight != 0) {
+        ShareViewportSize();
+    }
+    return true;
+}
+
+bool ViewManager::CreateWheel()
+{
+    if (!gyrodial) {
+        return true;
+    }
+    Connect(*gyrodial);
+    gyrodial->SetPivotBall(pivotBall.get());
+    if (navigationBar) {
+        gyrodial->GetParameters().welcomeDisabled = true;
+    }
+    if (!gyrodial->Create()) {
+        return false;
+    }
+    Wire(*orbitTool, pivotBall.get());
+    Wire(*panTool, nullptr);
+    Wire(*mouseWheelZoomTool, pivotBall.get());
+    return true;
+}
+
+bool ViewManager::CreateWidgets()
+{
+    bool ok = true;
+    if (facetbox) {
+        Connect(*facetbox);
+        ok &= facetbox->Create();
+    }
+    if (storyboard) {
+        Connect(*storyboard);
+        ok &= storyboard->Create();
+    }
+    if (navigationBar) {
+        // A bar refuses to be created twice.
+        Connect(*navigationBar);
+        ok &= BarToolbar() || navigationBar->Create();
+    }
+    return ok;
+}
+
+bool ViewManager::CreateController()
+{
+    if (!cam3DController) {
+        return true;
+    }
+    Connect(*cam3DController);
+    cam3DController->SetPivotBall(pivotBall.get());
+    return cam3DController->Create();
+}
+
+bool ViewManager::CreateToolbars()
+{
+    bool ok = true;
+    ForEachToolbar([&](Toolbar* toolbar) {
+        Connect(*toolbar);
+        ok &= toolbar->Create();
+    });
+    return ok;
+}
+
+// Destroying
+
+bool ViewManager::Destroy()
+{
+    StopEverything();
+    bool ok = true;
+    ForEachToolbar([&](Toolbar* toolbar) { ok &= toolbar->Destroy(); });
+    PutActiveToolAway();
+    DropPivotBall();
+    ok &= DestroyIfSet(navigationBar);
+    ok &= DestroyIfSet(storyboard);
+    ok &= DestroyIfSet(facetbox);
+    ok &= DestroyIfSet(gyrodial);
+    ok &= DestroyIfSet(cam3DController);
+
+    // The wheel may now go before the others.
+    if (std::exchange(wired, false)) {
+        LendHistory(nullptr);
+    }
+    return ok;
+}
+
+void ViewManager::StopEverything()
+{
+    CancelMouseNavigation();
+    CancelLeftPress();
+    rewindShotObserver.Close();
+    Call(storyboard, &Storyboard::StopPlayback);
+}
+
+void ViewManager::DropPivotBall()
+{
+    const std::unique_ptr<PivotBall> ball = std::move(pivotBall);
+    if (!ball) {
+        return;
+    }
+    const auto takeBack = [&](auto* holder) {
+        if (holder && holder->GetPivotBall() == ball.get()) {
+            holder->SetPivotBall(nullptr);
+        }
+    };
+    takeBack(gyrodial);
+    takeBack(cam3DController);
+    takeBack(orbitTool.get());
+    takeBack(mouseWheelZoomTool.get());
+    for (const auto& [id, tool] : tools) {
+        takeBack(tool.get());
+    }
+    ball->Destroy();
+}
+
+void ViewManager::ShareHistory()
+{
+    for (const auto& [id, tool] : tools) {
+        tool->SetRewindHistory(GetRewindHistory());
+    }
+    if (wired) {
+        LendHistory(GetRewindHistory());
+    }
+}
+
+void ViewManager::LendHistory(RewindHistory* history)
+{
+    Call(facetbox, &Facetbox::SetRewindHistory, history);
+    Call(storyboard, &Storyboard::SetRewindHistory, history);
+    Call(cam3DController, &Cam3DController::SetRewindHistory, history);
+}
+
+// Playback
+
+void ViewManager::OnReelcastStartPlayback()
+{
+    SetPlayingBack(true);
+}
+
+void ViewManager::OnReelcastStopPlayback()
+{
+    SetPlayingBack(false);
+
+    // The click that started the story left the 3D mouse off, and no other click need follow.
+    if (!leftMouseDown && !rightMouseDown) {
+        UpdateControllerEnabled();
+    }
+}
+
+void ViewManager::SetPlayingBack(bool playing)
+{
+    if (playing) {
+        CancelFacetboxGesture();
+    }
+    if (facetbox) {
+        facetbox->GetParameters().disabled = playing;
+    }
+    Call(BarToolbar(), &Toolbar::SetDisabled, playing);
+    reelcastPlayback = playing;
+}
+
+} // namespace Orvanto

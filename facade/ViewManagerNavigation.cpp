@@ -1,0 +1,175 @@
+// The view manager's own navigation: pan and orbit with the middle button, zoom with the mouse wheel.
+
+#include "camera/Geometry.h"
+#include "facade/Parts.h"
+
+namespace Orvanto {
+
+bool ViewManager::BeginMiddleMouseNavigation()
+{
+    const bool dragging = mouseNavigation == MouseNavigation::Orbit || mouseNavigation == MouseNavigation::Pan;
+    if (!WantMiddleMouseNavigation() || dragging) {
+        return false;
+    }
+    if (mouseNavigation == MouseNavigation::Zoom) {
+        EndZoomingWithMouse();
+        RestoreGyrodialPosition();
+    }
+    const bool begun = shiftKeyDown ? BeginOrbitingWithMouse() : BeginPanningWithMouse();
+    if (begun) {
+        HideWheelForNavigation();
+    }
+    return begun;
+}
+
+bool ViewManager::EndMiddleMouseNavigation()
+{
+    if (!EndPanningWithMouse() && !EndOrbitingWithMouse() && !EndZoomingWithMouse()) {
+        return false;
+    }
+    RestoreGyrodialPosition();
+    Call(gyrodial, &Gyrodial::SetVisible, true);
+    if (gyrodial) {
+        Call(renderer, &Renderer::SetCursorID, gyrodial->GetCurrentCursor());
+    }
+    SetMouseNavigationActive(false);
+    return true;
+}
+
+bool ViewManager::BeginOrbitingWithMouse()
+{
+    return BeginMouseDrag(MouseNavigation::Orbit, ID_STR_GD_LBL_CURSOR_ORBIT);
+}
+
+bool ViewManager::EndOrbitingWithMouse()
+{
+    return EndMouseNavigation(MouseNavigation::Orbit);
+}
+
+bool ViewManager::BeginPanningWithMouse()
+{
+    return BeginMouseDrag(MouseNavigation::Pan, ID_STR_GD_LBL_CURSOR_PAN);
+}
+
+bool ViewManager::EndPanningWithMouse()
+{
+    return EndMouseNavigation(MouseNavigation::Pan);
+}
+
+bool ViewManager::BeginZoomingWithMouse()
+{
+    if (mouseNavigation == MouseNavigation::None && gyrodial) {
+        const bool viewingObject =
+            gyrodial->GetEnabled() && gyrodial->GetActiveWheel() == Gyrodial::WHEEL_TYPE_VIEW_OBJECT;
+        mouseWheelZoomTool->SetUseCurrentPivotPoint(ctrlKeyDown || viewingObject);
+        if (mouseWheelZoomTool->OnMouseWheel(mouseX, mouseY, mouseWheelDelta)) {
+            StartMouseNavigation(MouseNavigation::Zoom, ID_STR_GD_LBL_CURSOR_ZOOM);
+            HideWheelForNavigation();
+            SetMouseNavigationActive(true);
+        }
+    }
+    return mouseNavigation == MouseNavigation::Zoom;
+}
+
+bool ViewManager::EndZoomingWithMouse()
+{
+    return EndMouseNavigation(MouseNavigation::Zoom);
+}
+
+Tool* ViewManager::ToolOf(MouseNavigation kind) const
+{
+    switch (kind) {
+    case MouseNavigation::Orbit:
+        return orbitTool.get();
+    case MouseNavigation::Pan:
+        return panTool.get();
+    case MouseNavigation::Zoom:
+        return mouseWheelZoomTool.get();
+    case MouseNavigation::None:
+        break;
+    }
+    return nullptr;
+}
+
+bool ViewManager::BeginMouseDrag(MouseNavigation kind, StringID label)
+{
+    if (mouseNavigation == MouseNavigation::None && Call(ToolOf(kind), &Tool::OnMouseDown, mouseX, mouseY)) {
+        StartMouseNavigation(kind, label);
+    }
+    return mouseNavigation == kind;
+}
+
+void ViewManager::StartMouseNavigation(MouseNavigation kind, StringID label)
+{
+    mouseNavigation = kind;
+    mouseNavigationLabel = ShareText(renderer, label);
+    Call(ToolOf(kind), &Tool::SetMouseHUD, mouseNavigationLabel.get());
+    if (kind != MouseNavigation::Pan) {
+        Call(pivotBall.get(), &PivotBall::SetLabel, ID_STR_GD_LBL_BALL_PIVOT);
+    }
+}
+
+bool ViewManager::EndMouseNavigation(MouseNavigation kind)
+{
+    if (mouseNavigation != kind || kind == MouseNavigation::None) {
+        return false;
+    }
+    mouseNavigation = MouseNavigation::None;
+    Call(ToolOf(kind), &Tool::SetMouseHUD, nullptr);
+    mouseNavigationLabel.reset();
+    Call(renderer, &Renderer::ApplyTextureUsage);
+
+    if (kind == MouseNavigation::Zoom) {
+        Call(mouseWheelZoomTool.get(), &MouseWheelZoomTool::EndZoom);
+    } else {
+        Call(ToolOf(kind), &Tool::OnMouseUp, mouseX, mouseY);
+    }
+    return true;
+}
+
+/// Unlike the hooks, it can't be declined.
+void ViewManager::CancelMouseNavigation()
+{
+    if (EndMouseNavigation(mouseNavigation)) {
+        RestoreGyrodialPosition();
+        Call(gyrodial, &Gyrodial::SetVisible, true);
+        SetMouseNavigationActive(false);
+        cursorWrapping = false;
+    }
+}
+
+/// A zoom waits half a second for the next notch. Whatever starts to move the camera meanwhile would share its history
+/// record, and lose its first moves to it.
+void ViewManager::FinishWheelZoom()
+{
+    if (mouseNavigation == MouseNavigation::Zoom) {
+        EndMiddleMouseNavigation();
+        OnMouseMove(mouseX, mouseY);
+    }
+}
+
+void ViewManager::HideWheelForNavigation()
+{
+    SaveGyrodialPosition();
+    Call(gyrodial, &Gyrodial::SetVisible, false);
+}
+
+void ViewManager::SaveGyrodialPosition()
+{
+    if (const PixelIcon2D* map = Call(Call(gyrodial, &Gyrodial::GetActiveTrackMenu), &TrackMenu::GetRegionMap)) {
+        const Vector2 centre = map->GetPosition();
+        savedGyrodialOffset = Vector2(std::trunc(centre.x) - mouseX, std::trunc(centre.y) - mouseY);
+    }
+}
+
+void ViewManager::RestoreGyrodialPosition()
+{
+    if (TrackMenu* const menu = Call(gyrodial, &Gyrodial::GetActiveTrackMenu)) {
+        menu->SetLocation(SaturateToInt(savedGyrodialOffset.x + mouseX), SaturateToInt(savedGyrodialOffset.y + mouseY));
+
+        // It heard no move meanwhile, and would jump back to where it last saw the pointer.
+        menu->OnMouseMove(mouseX, mouseY);
+    }
+}
+
+} // namespace Orvanto
