@@ -28,16 +28,14 @@ ViewManager::ViewManager() = default;
 
 ViewManager::~ViewManager()
 {
-    // Stopping may be reported, and there is no layout to keep up any more.
-    gyrodialObserver.reset();
-    storyboardObserver.reset();
-    facetboxObserver.reset();
     if (wired) {
         StopEverything();
         DropPivotBall();
         gyrodial = nullptr;
         ShareHistory();
     }
+
+    // After a `Destroy` the bar may be gone already.
     navigationBar = nullptr;
     ViewManager::RemoveAllTools();
 }

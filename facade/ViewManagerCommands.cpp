@@ -49,7 +49,8 @@ bool ViewManager::RecordFit(const Move& beginFit)
 
 bool ViewManager::FitBoundsToView(const Vector3& centre, double radius)
 {
-    return RecordFit([&](CameraOperations& engine) { return engine.TransitionCameraToFitBoundingSphere(centre, radius); });
+    return RecordFit(
+        [&](CameraOperations& engine) { return engine.TransitionCameraToFitBoundingSphere(centre, radius); });
 }
 
 bool ViewManager::FitAllToView()
@@ -76,7 +77,8 @@ bool ViewManager::LevelCamera()
 {
     RecordMove([](CameraOperations& engine) {
         const CameraParameters level = Levelled(HostCamera(engine), Unit(engine.GetApplicationParameters().worldUp));
-        return engine.BeginShot(TransitionShotParameters{.target = level, .motionFraction = 1, .duration = levelSeconds});
+        return engine.BeginShot(
+            TransitionShotParameters{.target = level, .motionFraction = 1, .duration = levelSeconds});
     });
     return cameraOperations != nullptr;
 }

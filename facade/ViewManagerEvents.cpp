@@ -117,11 +117,12 @@ bool ViewManager::OnLeftMouseUp(int x, int y)
                    || Call(activeTool, &Tool::OnMouseUp, x, y);
     }
 
+    // First, as the cube ignores the pointer while the mouse navigates.
+    SetMouseNavigationActive(false);
     if (facetboxDrag == FacetboxDrag::LeftRegion) {
         ReturnPointerToPress();
     }
     EndFacetboxDrag();
-    SetMouseNavigationActive(false);
     UpdateControllerEnabled();
     return consumed;
 }
@@ -303,8 +304,7 @@ void ViewManager::CancelLeftPress()
     }
     SetMouseNavigationActive(false);
     cursorWrapping = false;
-    if (std::exchange(leftPressHandled, false)) {
-        leftMouseDown = false;
+    if (leftPressHandled) {
         UpdateControllerEnabled();
     }
 }

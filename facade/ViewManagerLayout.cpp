@@ -309,8 +309,8 @@ void ViewManager::LinkNavBarToFacetbox()
 
     // From the top the bar hangs below the cube. From the bottom it rises toward the ribbon.
     const double offset = corner.top ? cubeHeight - lift : cubeHeight + lift;
-    const double room = corner.top ? beyondCube + lift
-                                   : beyondCube - RibbonOver(corner.right, SizeOf(*BarToolbar()).x).value_or(0);
+    const double room =
+        corner.top ? beyondCube + lift : beyondCube - RibbonOver(corner.right, SizeOf(*BarToolbar()).x).value_or(0);
 
     Call(BarToolbar(), &Toolbar::SetPosition, corner.barPosition);
     Call(BarToolbar(), &Toolbar::SetCornerOffset, Vector2(0, offset));

@@ -97,7 +97,8 @@ public:
 
     /// Creates the renderer, the pivot ball and every widget; the toolbars follow once those have all succeeded. False
     /// without an engine or a renderer and when any of them fails, and `Destroy` then clears up. It may be called
-    /// again, to take in a widget that was set since. With a navigation bar, the wheel shows no welcome screen.
+    /// again, to take in a widget that was set since, but empties the story and the history. With a navigation bar, the
+    /// wheel shows no welcome screen.
     virtual bool Create();
 
     /// Stops whatever the user or a command has set moving, and destroys the toolbars and widgets. True when all of

@@ -1,0 +1,163 @@
+#include "facade/FacadeFixture.h"
+
+namespace Orvanto::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::Not;
+
+struct MouseNavigationTest : FacadeFixture<> {
+    MouseNavigationTest()
+    {
+        OpenWheel();
+        MoveTo({420, 310});
+    }
+
+    Vector2 WheelOffset() { return wheel.GetActiveTrackMenu()->GetRegionMap()->GetPosition() - pointer; }
+};
+
+TEST_F(MouseNavigationTest, TheMiddleButtonPansAndTheWheelComesBackUnderThePointer)
+{
+    const Vector3 grabbed = ScenePointAt(pointer);
+    const Vector2 offset = WheelOffset();
+    EXPECT_TRUE(MiddleDown());
+    EXPECT_TRUE(MoveTo({220, 400}));
+    EXPECT_THAT(Project(grabbed), IsNear(pointer, 0.5));
+    EXPECT_TRUE(renderer.drawn.Text(ID_STR_GD_LBL_CURSOR_PAN));
+    EXPECT_FALSE(renderer.drawn.Image(ID_TEX_FGDWords));
+    EXPECT_EQ(renderer.cursor, ID_CUR_GDPan);
+    EXPECT_TRUE(manager->WantCursorWrapping());
+
+    EXPECT_TRUE(MiddleUp());
+    ExpectAtRest();
+    EXPECT_TRUE(renderer.drawn.Image(ID_TEX_FGDWords));
+    EXPECT_EQ(WheelOffset(), offset);
+    EXPECT_FALSE(manager->WantCursorWrapping());
+    EXPECT_EQ(Views().size(), 2u);
+}
+
+TEST_F(MouseNavigationTest, ShiftTurnsThePanIntoAnOrbitAndBack)
+{
+    MiddleDown();
+    manager->OnKeyDown(ID_KEY_SHIFT);
+    MoveTo({460, 310});
+    EXPECT_FALSE(engine.IsOperationActive(OPERATION_TYPE_PAN));
+    EXPECT_THAT(Camera().target, IsNear(Vector3()));
+    EXPECT_LT(Camera().eye.x, -1);
+    EXPECT_TRUE(renderer.drawn.Text(ID_STR_GD_LBL_CURSOR_ORBIT));
+    EXPECT_FALSE(renderer.drawn.models.empty());
+
+    const Vector3 view = Camera().target - Camera().eye;
+    manager->OnKeyUp(ID_KEY_SHIFT);
+    MoveTo({460, 350});
+    EXPECT_LT(Camera().target.y, -0.1);
+    EXPECT_THAT(Camera().target - Camera().eye, IsNear(view));
+    MiddleUp();
+    ExpectAtRest();
+}
+
+TEST_F(MouseNavigationTest, NotchesMakeOneZoomTowardThePointerThatEndsByItself)
+{
+    const Vector3 aim = ScenePointAt(pointer);
+    EXPECT_TRUE(Roll(2));
+    Run(0.25);
+    EXPECT_TRUE(Roll(2));
+    EXPECT_LT(Camera().eye.z, 10);
+    EXPECT_THAT(Project(aim), IsNear(pointer, 0.5));
+    EXPECT_TRUE(renderer.drawn.Text(ID_STR_GD_LBL_CURSOR_ZOOM));
+
+    const Vector2 offset = WheelOffset();
+    EXPECT_TRUE(MoveTo({250, 250}));
+    EXPECT_TRUE(Settings().mouseNavigationActive);
+    ExpectAtRest();
+    EXPECT_TRUE(wheel.IsVisible());
+    EXPECT_EQ(WheelOffset(), offset);
+    EXPECT_EQ(Views().size(), 2u);
+}
+
+TEST_F(MouseNavigationTest, CtrlAndTheViewObjectWheelZoomTowardThePivot)
+{
+    manager->OnKeyDown(ID_KEY_CTRL);
+    Roll(2);
+    ExpectAtRest();
+    manager->OnKeyUp(ID_KEY_CTRL);
+    const double first = Camera().eye.z;
+    wheel.SetActiveWheel(Gyrodial::WHEEL_TYPE_VIEW_OBJECT);
+    Roll(2);
+    EXPECT_LT(first, 10);
+    EXPECT_LT(Camera().eye.z, first);
+    EXPECT_THAT(Camera().eye, PointsAlong({0, 0, 1}));
+}
+
+TEST_F(MouseNavigationTest, WhateverStartsRightAfterANotchEndsTheZoomFirst)
+{
+    const std::function<void()> followers[] = {
+        [&] { Drag(pointer, pointer + Vector2(20, 0)); },
+        [&] {
+            MiddleDown();
+            MoveTo(pointer + Vector2(20, 0));
+            MiddleUp();
+        },
+        [&] { manager->FitAllToView(); },
+    };
+    for (const auto& follow : followers) {
+        History().ClearHistory();
+        MoveTo(SectorPixel(Sector::Pan));
+        const CameraParameters start = Camera();
+        Roll(2);
+        const CameraParameters zoomed = Camera();
+        follow();
+        ExpectAtRest();
+        EXPECT_THAT(Camera(), Not(LooksLike(zoomed)));
+        EXPECT_THAT(Views(), ElementsAre(LooksLike(start), LooksLike(zoomed), LooksLike(Camera())));
+    }
+}
+
+TEST_F(MouseNavigationTest, ItTakesAnOpenEnabledWheelThatIsNotForTouring)
+{
+    const auto navigates = [&] {
+        const bool pans = MiddleDown();
+        MiddleUp();
+        EXPECT_EQ(Roll(1), pans);
+        ExpectAtRest();
+        return pans;
+    };
+    EXPECT_TRUE(navigates());
+    MoveTo(CubeCenter());
+    EXPECT_FALSE(navigates());
+    OpenWheel(Gyrodial::WHEEL_TYPE_TOUR_BUILDING);
+    EXPECT_FALSE(navigates());
+    wheel.SetActiveWheel(Gyrodial::WHEEL_TYPE_NONE);
+    EXPECT_FALSE(navigates());
+
+    manager->AddTool(1, new MouseWheelZoomTool);
+    manager->SetActiveTool(1);
+    EXPECT_TRUE(Roll(1));
+}
+
+struct AlwaysNavigating : ViewManager {
+    bool WantMiddleMouseNavigation() override { return true; }
+};
+
+using OverriddenNavigationTest = FacadeFixture<AlwaysNavigating>;
+
+TEST_F(OverriddenNavigationTest, ItWorksWithTheWheelClosedAndDoesNotBeginWithoutOne)
+{
+    MoveTo(openSpace);
+    EXPECT_TRUE(MiddleDown());
+    manager->SetGyrodial(nullptr);
+    ExpectAtRest();
+    EXPECT_FALSE(MiddleUp());
+
+    for (const auto shift : {&ViewManager::OnKeyDown, &ViewManager::OnKeyUp}) {
+        (*manager.*shift)(ID_KEY_SHIFT);
+        EXPECT_FALSE(MiddleDown());
+        EXPECT_FALSE(MoveTo(pointer + Vector2(30, 0)));
+        EXPECT_FALSE(MiddleUp());
+    }
+    EXPECT_FALSE(Roll(1));
+    wheel.Destroy();
+}
+
+} // namespace
+} // namespace Orvanto::Testing
