@@ -36,7 +36,7 @@ bool Gyrodial::OnLeftMouseDown(int x, int y)
 {
     mouseX = x;
     mouseY = y;
-    dragActive = swallowNextRelease = false;
+    dragActive = swallowNextRelease = pressTaken = false;
     regionIdAtPress = noRegion;
     if (IsWelcomeShown()) {
         welcomeTrackMenu->OnLeftMouseDown(x, y);

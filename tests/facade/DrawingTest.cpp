@@ -59,10 +59,13 @@ TEST_F(DrawingTest, TheOrderIsFixedAndACleanScreenLeavesThreeOut)
 TEST_F(DrawingTest, APassChangesTheCursorOnceAtMost)
 {
     manager->SetActiveTool(panToolID);
+    manager->SetRibbonSize(200, 40);
+    manager->SetRibbonVisible(true);
     const std::pair<Vector2, CursorID> cursors[] = {
         {openSpace, ID_CUR_GDPan},
         {CubeCenter(), ID_CUR_FBPointer},
-        {playButton, ID_CUR_NONE},
+        {playButton, ID_CUR_DEFAULT},
+        {{10, height - 10}, ID_CUR_NONE},
     };
     MoveTo(playButton);
     for (const auto& [pixel, cursor] : cursors) {
@@ -74,7 +77,7 @@ TEST_F(DrawingTest, APassChangesTheCursorOnceAtMost)
         EXPECT_EQ(renderer.cursors.size(), cursor != ID_CUR_NONE ? 2u : 1u);
     }
 
-    // The tool, the wheel and the cube each have a wish here.
+    // The tool and the wheel both have a wish here.
     Pull(openSpace, {410, 380});
     wheel.SetActiveWheel(Gyrodial::WHEEL_TYPE_MINI_VIEW_OBJECT);
     renderer.SetCursorID(ID_CUR_DEFAULT);

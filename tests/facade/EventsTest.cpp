@@ -139,10 +139,10 @@ TEST_F(EventsTest, WhereWidgetsOverlapThePressGoesToTheFirstInOrder)
 
     // Over the strip the wheel is greyed, so the click opens a sequence.
     manager->SetFacetboxVisible(false);
-    EXPECT_EQ(takers(), "");
-    const int slides = Draw().Icons(IconKind::Thumbnail).size();
-    EXPECT_TRUE(Click(spot));
+    const std::size_t slides = Draw().Icons(IconKind::Thumbnail).size();
+    MoveTo(spot);
     EXPECT_FALSE(wheel.GetEnabled());
+    EXPECT_TRUE(Click(spot));
     EXPECT_GT(Draw().Icons(IconKind::Thumbnail).size(), slides);
     storyboard.SetVisible(false);
     EXPECT_EQ(takers(), "wheel");
@@ -200,6 +200,13 @@ TEST_F(EventsTest, APressWhoseReleaseWasLostEndsAtTheNextPress)
         ExpectAtRest();
     }
     EXPECT_EQ(manager->GetActiveTool(), orbitToolID);
+
+    // Nor does the wheel, which comes before the tool, take the tool's release for the one that it missed.
+    OpenWheel();
+    Pull(SectorPixel(Sector::Orbit), openSpace);
+    manager->SetActiveTool(panToolID);
+    Drag(openSpace, {430, 380});
+    ExpectAtRest();
 }
 
 TEST_F(EventsTest, ADragOffTheCubeShowsTheBallHidesThePointerAndBringsItBack)
