@@ -73,6 +73,22 @@ TEST(SectorsTest, EverySectorIsReachedAndDoesItsJobAtTheSmallestAndTheLargestSiz
     }
 }
 
+TEST_F(WheelTest, NoMapHasASpeckOfAnotherSector)
+{
+    for (int type = 0; type < wheelCount; ++type) {
+        Open(static_cast<Gyrodial::WheelType>(type));
+        const PixelIcon2D& map = *Menu().GetRegionMap();
+        const int side = map.GetImageWidth();
+        const auto pixel = [&](int index) { return std::span(map.GetImagePixels() + 4 * index, 4); };
+        for (int index = side + 1; index < side * (side - 1) - 1; ++index) {
+            const auto isAlike = [&](int step) { return std::ranges::equal(pixel(index), pixel(index + step)); };
+            const int neighbours[] = {-side - 1, -side, -side + 1, -1, 1, side - 1, side, side + 1};
+            EXPECT_TRUE(std::ranges::any_of(neighbours, isAlike))
+                << "wheel " << type << " at " << index % side << ", " << index / side;
+        }
+    }
+}
+
 TEST_F(WheelTest, CloseButtonHoldsTheWheelStillUntilTheRelease)
 {
     OpenAt(WHEEL_TYPE_2D, Sector::Close);

@@ -16,6 +16,8 @@ using enum Gyrodial::WheelType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr int wheelCount = Gyrodial::WHEEL_TYPE_COUNT;
+
 /// The ids that the wheel reports.
 enum class Sector {
     Center,
@@ -202,7 +204,7 @@ struct WheelRig {
 struct WheelTest : testing::Test, WheelRig {};
 
 /// What a user finds on each wheel, by `WheelType`.
-inline const std::vector<Sector> sectorsOf[WHEEL_TYPE_COUNT] = {
+inline const std::vector<Sector> sectorsOf[wheelCount] = {
     {Sector::Close, Sector::Menu, Sector::Rewind, Sector::Center, Sector::Orbit, Sector::Zoom},
     {Sector::Close, Sector::Menu, Sector::Rewind, Sector::Forward, Sector::Look, Sector::UpDown},
     {Sector::Close, Sector::Menu, Sector::Rewind, Sector::Orbit, Sector::Zoom, Sector::Pan, Sector::Look, Sector::Walk,
@@ -216,7 +218,7 @@ inline const std::vector<Sector> sectorsOf[WHEEL_TYPE_COUNT] = {
 
 void ForEverySector(const auto& check)
 {
-    for (int type = 0; type < WHEEL_TYPE_COUNT; ++type) {
+    for (int type = 0; type < wheelCount; ++type) {
         for (const Sector sector : sectorsOf[type]) {
             SCOPED_TRACE(testing::Message() << "wheel " << type << ", sector " << static_cast<int>(sector));
             check(static_cast<Gyrodial::WheelType>(type), sector);

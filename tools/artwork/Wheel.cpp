@@ -183,8 +183,9 @@ void PaintRegions(cairo_t* cr, const Wheel& wheel)
         Paint(cr, TabShape(tab), tab.key);
     }
     for (const Ring& ring : wheel.rings) {
-        // A whole disc first, so that rounding can leave no pinhole between two sectors.
-        Paint(cr, Outline::Circle(0, 0, ring.outerRadius), ring.sectors.front().key);
+        // A whole disc first, so that rounding can leave no pinhole between two sectors. It keeps clear of the rim,
+        // where it would show as specks of the wrong colour, just where the pointer holds the wheel.
+        Paint(cr, Outline::Circle(0, 0, ring.outerRadius - 1), ring.sectors.front().key);
         for (const Sector& sector : ring.sectors) {
             Paint(cr, SectorShape(ring, sector, 0), sector.key);
         }
