@@ -165,11 +165,14 @@ bool Gyrodial::CreatePivotBall()
 
 bool Gyrodial::Destroy()
 {
+    // Observers hear of the gesture's end and the history's. They can't answer by opening a wheel.
+    const bool alreadyDestroying = std::exchange(destroying, true);
     CancelGesture();
+    PutAway(std::exchange(activeTrackMenu, nullptr));
     history->ClearHistory();
+    destroying = alreadyDestroying;
 
     created = false;
-    activeTrackMenu = nullptr;
     pressOnWheel = overWelcomeItem = false;
     tooltipTimer->Stop();
     closeHUDTimer->Stop();
@@ -202,7 +205,7 @@ void Gyrodial::SetDefaultWheelType(WheelType type)
 
 void Gyrodial::SetActiveWheel(WheelType type)
 {
-    if (!IsWheel(type) && type != WHEEL_TYPE_NONE) {
+    if (destroying || (!IsWheel(type) && type != WHEEL_TYPE_NONE)) {
         return;
     }
     if (type != GetActiveWheel()) {

@@ -107,7 +107,10 @@ bool TrackMenu::Destroy()
 
 void TrackMenu::CancelGesture()
 {
-    leftButtonDown = ignoreMouseMovement = suspendUpdateActiveRegion = false;
+    ignoreMouseMovement = suspendUpdateActiveRegion = false;
+    if (std::exchange(leftButtonDown, false) && active) {
+        SetVisible(true);
+    }
     ForEachRegion([](OwnedRegion& owned) { Tell(owned.listener.get(), &RegionListener::Cancel); });
 }
 

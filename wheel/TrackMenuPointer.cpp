@@ -83,11 +83,14 @@ void TrackMenu::OnLeftMouseUp(int x, int y)
 {
     mouseX = x;
     mouseY = y;
-    leftButtonDown = false;
+    const bool wasDown = std::exchange(leftButtonDown, false);
 
     // The press may have been another widget's, or cancelled since.
     if (activeRegion.listener && activeRegion.listener->IsMouseDown()) {
         Tell(activeRegion.listener, &RegionListener::OnLeftMouseUp, x, y);
+    } else if (wasDown && active) {
+        // The listener let go early, when the menu could not be shown yet.
+        SetVisible(true);
     }
 }
 
@@ -222,8 +225,6 @@ void TrackMenu::HandOver(RegionListener* from)
     if (leftButtonDown) {
         Tell(activeRegion.listener, &RegionListener::OnLeftMouseDown, x, y);
         Tell(activeRegion.listener, &RegionListener::OnMouseMove, x, y);
-    } else if (active) {
-        SetVisible(true);
     }
 }
 

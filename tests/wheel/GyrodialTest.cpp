@@ -8,7 +8,7 @@ namespace {
 
 TEST_F(WheelTest, EveryWheelOpensUnderThePointerAndIsDraggedAlongByItsEdge)
 {
-    for (int type = 0; type < WHEEL_TYPE_COUNT; ++type) {
+    for (int type = 0; type < wheelCount; ++type) {
         SCOPED_TRACE(type);
         const double radius = type <= WHEEL_TYPE_2D ? 64 : 32;
 
@@ -273,7 +273,7 @@ TEST_F(WheelTest, WheelWithoutItsMapStaysEmpty)
     Parameters().welcomeDisabled = false;
     EXPECT_TRUE(wheel.Create());
     EXPECT_TRUE(host.Frame().IsEmpty());
-    for (int type = 0; type < WHEEL_TYPE_COUNT; ++type) {
+    for (int type = 0; type < wheelCount; ++type) {
         Open(static_cast<Gyrodial::WheelType>(type));
         EXPECT_FALSE(Menu().GetRegion(0));
         Tap(ID_KEY_SHIFT);

@@ -196,7 +196,7 @@ TEST(InterruptionTest, WheelComesToRestAfterAnyMeddling)
         rig.Parameters().preserveSceneUp = seed % 2 == 0;
         rig.Parameters().clickZoomEnabled = true;
         for (unsigned round = 0; round < 8; ++round) {
-            rig.Open(static_cast<Gyrodial::WheelType>((seed + round) % WHEEL_TYPE_COUNT));
+            rig.Open(static_cast<Gyrodial::WheelType>((seed + round) % wheelCount));
             {
                 Meddler meddler(rig, seed * 8 + round);
                 for (int step = 0; step < 40; ++step) {

@@ -13,6 +13,7 @@ void RegionListener::OnLeftMouseDown(int x, int y)
 {
     mouseX = mouseDownX = x;
     mouseY = mouseDownY = y;
+    ++turns;
     mouseDown = true;
     mouseDrag = false;
 }
@@ -26,7 +27,7 @@ void RegionListener::OnLeftMouseUp(int x, int y)
 
 void RegionListener::Cancel()
 {
-    ++cancellations;
+    ++turns;
     mouseDown = false;
     ThawRegion();
     ShowMenu();

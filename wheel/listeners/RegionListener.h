@@ -44,7 +44,7 @@ public:
     /// The pointer has moved since the last press. It still tells after the release.
     bool IsMouseDrag() const { return mouseDrag; }
 
-    /// Calls a listener, which may be null. Moving the camera tells the host's observers, and they may cancel the
+    /// Calls a listener, which may be null. Moving the camera tells the host's observers, and they may end the
     /// gesture or destroy the menu. So the listener lives until it returns, and what it began after that is undone.
     template <typename Event, typename... Arguments>
     friend void Tell(RegionListener* listener, Event event, Arguments... arguments)
@@ -53,9 +53,9 @@ public:
             return;
         }
         const std::shared_ptr<RegionListener> alive = listener->shared_from_this();
-        const unsigned cancellationsBefore = listener->cancellations;
+        const unsigned turnsBefore = listener->turns;
         std::invoke(event, *listener, arguments...);
-        if (listener->cancellations != cancellationsBefore && !listener->mouseDown) {
+        if (listener->turns != turnsBefore && !listener->mouseDown) {
             listener->Cancel();
         }
     }
@@ -110,7 +110,7 @@ private:
     bool mouseDrag = false;
     bool hidMenu = false;
     bool frozeRegion = false;
-    unsigned cancellations = 0;
+    unsigned turns = 0; ///< Counts presses and cancellations.
     HeldResources resources;
 };
 

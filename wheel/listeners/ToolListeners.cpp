@@ -35,7 +35,7 @@ void ToolRegionListener::OnLeftMouseDown(int x, int y)
 void ToolRegionListener::OnMouseMove(int x, int y)
 {
     RegionListener::OnMouseMove(x, y);
-    if (tool && tool->IsMouseDown()) {
+    if (tool && IsMouseDown()) {
         tool->OnMouseMove(x, y);
     }
 }
@@ -44,7 +44,7 @@ void ToolRegionListener::OnLeftMouseUp(int x, int y)
 {
     RegionListener::OnLeftMouseUp(x, y);
     ShowMenu();
-    if (tool && tool->IsMouseDown()) {
+    if (tool) {
         tool->SetViewportHUD(nullptr);
         tool->OnMouseUp(x, y);
     }

@@ -220,6 +220,7 @@ private:
     GyrodialParameters parameters;
     bool visible = true;
     bool created = false;
+    bool destroying = false;
     CameraOperations* cameraOperations = nullptr;
     Renderer* renderer = nullptr;
     ObserverSet<GyrodialObserver> observers;
