@@ -1,0 +1,10 @@
+# Sets `publicWords` to the identifiers that the public headers' code uses.
+file(GLOB_RECURSE headers ${SOURCE}/include/*.h)
+set(publicWords "")
+foreach(header IN LISTS headers)
+    file(READ ${header} text)
+    string(REGEX REPLACE "//[^\n]*|#[^\n]*" "" code "${text}")
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" words "${code}")
+    list(APPEND publicWords ${words})
+endforeach()
+list(REMOVE_DUPLICATES publicWords)
