@@ -10,7 +10,7 @@ run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${SCRATCH}/prefix)
 
 # A cross-compiler looks for packages only under its roots, of which the staging prefix is one.
 run(${CMAKE_COMMAND} -S ${SOURCE}/examples/minimal -B ${SCRATCH}/host -G ${GENERATOR}
-    -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DCMAKE_PREFIX_PATH=${SCRATCH}/prefix -DCMAKE_STAGING_PREFIX=${SCRATCH}/prefix)
+    -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DCMAKE_INSTALL_PREFIX=${SCRATCH}/prefix -DCMAKE_STAGING_PREFIX=${SCRATCH}/prefix)
 run(${CMAKE_COMMAND} --build ${SCRATCH}/host)
 
 file(GLOB program ${SCRATCH}/host/minimal_host ${SCRATCH}/host/minimal_host.exe)
