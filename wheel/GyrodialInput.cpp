@@ -38,6 +38,9 @@ bool Gyrodial::OnLeftMouseDown(int x, int y)
     mouseY = y;
     dragActive = swallowNextRelease = pressTaken = false;
     regionIdAtPress = noRegion;
+    if (!visible) {
+        return false;
+    }
     if (IsWelcomeShown()) {
         welcomeTrackMenu->OnLeftMouseDown(x, y);
         if (ClickWelcome()) {

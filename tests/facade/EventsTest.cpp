@@ -272,6 +272,19 @@ TEST_F(EventsTest, AStoryLocksEverythingElseOutUntilItEnds)
     EXPECT_TRUE(Click(CubeCenter()));
 }
 
+TEST_F(EventsTest, AWheelThatHidesForAWalkLeavesThePressToTheRecording)
+{
+    storyboard.SetVisible(true);
+    OpenWheel();
+    MoveTo(SectorPixel(Sector::Orbit));
+    ASSERT_TRUE(storyboard.BeginRecordWalk());
+    Pull(pointer, pointer + Vector2(0, 60));
+    EXPECT_TRUE(engine.IsOperationActive(OPERATION_TYPE_FLY));
+    Release();
+    ExpectAtRest();
+    EXPECT_TRUE(wheel.IsVisible());
+}
+
 TEST_F(EventsTest, TheTooltipIsThatOfWhatIsUnderThePointer)
 {
     storyboard.SetVisible(true);

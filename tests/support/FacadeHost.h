@@ -1,24 +1,10 @@
 #pragma once
 
+#include "support/Sector.h"
 #include "support/TestHost.h"
 #include "support/Widgets.h"
 
 namespace Orvanto::Testing {
-
-/// The sectors of the wheels, by the ids that their observers hear.
-enum class Sector {
-    Center,
-    Close,
-    Forward,
-    Look,
-    Menu,
-    Orbit,
-    Pan,
-    Rewind,
-    Walk,
-    UpDown,
-    Zoom
-};
 
 /// A whole application: the test host with every widget, wired through a created `ViewManager`, and a user who works
 /// it through that manager alone. The wheel starts closed, the storyboard hidden with a story in it, and no tool

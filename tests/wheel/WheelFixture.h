@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Matchers.h"
+#include "support/Sector.h"
 #include "support/TestHost.h"
 
 #include <Orvanto/interaction/PivotBall.h>
@@ -17,21 +18,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int wheelCount = Gyrodial::WHEEL_TYPE_COUNT;
-
-/// The ids that the wheel reports.
-enum class Sector {
-    Center,
-    Close,
-    Forward,
-    Look,
-    Menu,
-    Orbit,
-    Pan,
-    Rewind,
-    Walk,
-    UpDown,
-    Zoom
-};
 
 /// Writes down what it hears, and then lets the test answer.
 struct WheelLog : GyrodialObserver {

@@ -135,6 +135,7 @@ public:
     /// Open and enabled.
     bool GetEnabled() const { return activeTrackMenu && activeTrackMenu->GetEnabled(); }
 
+    /// A hidden wheel follows the pointer, but takes no press.
     void SetVisible(bool show);
     bool IsVisible() const { return visible; }
 
