@@ -85,9 +85,11 @@ void ToolRegionListener::OnCancel()
 
 void ToolRegionListener::Wire(Tool& chosen)
 {
-    if (Tool* const former = std::exchange(tool, &chosen); former && former != &chosen) {
-        former->Deactivate();
+    // The former one stays within a cancellation's reach until it has let go.
+    if (tool && tool != &chosen) {
+        tool->Deactivate();
     }
+    tool = &chosen;
     chosen.SetOrvanto(Engine());
     chosen.SetRenderer(menu.GetRenderer());
     chosen.SetRewindHistory(wheel.GetHistory());
