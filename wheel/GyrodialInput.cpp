@@ -34,6 +34,10 @@ bool Gyrodial::OnMouseMove(int x, int y)
 
 bool Gyrodial::OnLeftMouseDown(int x, int y)
 {
+    // The last drag's release never came.
+    if (dragActive) {
+        CancelGesture();
+    }
     mouseX = x;
     mouseY = y;
     dragActive = swallowNextRelease = pressTaken = false;
@@ -105,6 +109,9 @@ void Gyrodial::CancelGesture()
 {
     regionIdAtPress = noRegion;
     const bool wasDragging = std::exchange(dragActive, false);
+    if (IsWelcomeShown()) {
+        welcomeTrackMenu->CancelGesture();
+    }
     if (activeTrackMenu) {
         activeTrackMenu->CancelGesture();
     }

@@ -73,13 +73,15 @@ constexpr Action orbiting{Make<OrbitRegionListener, ID_STR_GD_LBL_BALL_PIVOT, me
                           ID_CUR_GDOrbit, ID_STR_GD_LBL_CURSOR_ORBIT};
 
 template <StringID pivotLabel, bool limited, bool rectangleAllowed>
-constexpr Action zooming{Make < ZoomRegionListener,
-                         pivotLabel,
-                         limited ? ID_STR_GD_HUD_MAX_IN : ID_STR_NONE,
-                         limited ? ID_STR_GD_HUD_MAX_OUT : ID_STR_NONE,
-                         limited,
-                         rectangleAllowed >
-                         , zoomId, ID_CUR_GDZoom, ID_STR_GD_LBL_CURSOR_ZOOM};
+RegionListener* MakeZoom(TrackMenu* menu, Gyrodial* wheel)
+{
+    return new ZoomRegionListener(menu, wheel, pivotLabel, limited ? ID_STR_GD_HUD_MAX_IN : ID_STR_NONE,
+                                  limited ? ID_STR_GD_HUD_MAX_OUT : ID_STR_NONE, limited, rectangleAllowed);
+}
+
+template <StringID pivotLabel, bool limited, bool rectangleAllowed>
+constexpr Action zooming{MakeZoom<pivotLabel, limited, rectangleAllowed>, zoomId, ID_CUR_GDZoom,
+                         ID_STR_GD_LBL_CURSOR_ZOOM};
 
 constexpr Action WithShiftTooltip(Action action, bool GyrodialParameters::*setting, StringID tooltip)
 {

@@ -119,8 +119,8 @@ bool Gyrodial::InitWelcome()
     menu.SetUseSingleIconForDraw(true);
     menu.SetLocked(true);
     menu.SetEnabled(true);
-    menu.SetRegionMap(ID_TEX_familiarw3d_regions);
-    menu.SetAlternateRegionMap(ID_TEX_newto3d_regions);
+    const bool hasMaps =
+        menu.SetRegionMap(ID_TEX_familiarw3d_regions) && menu.SetAlternateRegionMap(ID_TEX_newto3d_regions);
     AddRegions(menu);
 
     ShowWelcomePage(parameters.familiarWelcome);
@@ -128,8 +128,8 @@ bool Gyrodial::InitWelcome()
     SetWelcomeMenuPosition(welcomeX, welcomeY);
     overWelcomeItem = false;
 
-    // Without its map the picture could not be clicked away.
-    menu.SetVisible(menu.GetRegionMap() && !activeTrackMenu);
+    // A page without its map could not be clicked away.
+    menu.SetVisible(hasMaps && !activeTrackMenu);
     return true;
 }
 

@@ -73,6 +73,16 @@ TEST_F(WheelTest, ClosingRecordsWhatTheDragReached)
     EXPECT_THAT(recorded.eye, IsNear(host.Camera().eye));
 }
 
+TEST_F(WheelTest, DragWhoseReleaseWasLostEndsWithTheNextPress)
+{
+    OpenAt(WHEEL_TYPE_2D, Sector::Pan);
+    Press();
+    MoveBy({50, 0});
+    Click();
+    EXPECT_THAT(log.Take(), ElementsAre("dragging 6", "dragged", "clicked 6"));
+    ExpectAtRest(*this);
+}
+
 TEST_F(WheelTest, NoTimerShowsAClosedWheel)
 {
     Travel(2);

@@ -110,5 +110,36 @@ TEST(WelcomeTest, FoldsAwayFromThePointerAndIsSkippedOnceUsed)
     EXPECT_EQ(rig.Picture(), ID_TEX_familiarw3d_wheelonly);
 }
 
+TEST(WelcomeTest, LetsGoOfACancelledPress)
+{
+    WelcomeRig rig;
+    rig.GlideTo(wheelPicture);
+    rig.GlideTo(newcomerTab);
+    rig.Press();
+    rig.wheel.CancelGesture();
+    rig.MoveTo({790, 590});
+    EXPECT_FALSE(rig.Press()) << "far from the screen";
+}
+
+TEST(WelcomeTest, IsNotShownWithOnlyOneOfItsMaps)
+{
+    struct ForgetfulRenderer : NullRenderer {
+        PixelIcon2D* CreatePixelIcon2D(TextureID id) override
+        {
+            return id == missing ? nullptr : NullRenderer::CreatePixelIcon2D(id);
+        }
+        TextureID missing = ID_TEX_NONE;
+    };
+    for (const TextureID missing : {ID_TEX_NONE, ID_TEX_familiarw3d_regions, ID_TEX_newto3d_regions}) {
+        ForgetfulRenderer renderer;
+        renderer.missing = missing;
+        Gyrodial wheel;
+        wheel.SetRenderer(&renderer);
+        wheel.GetParameters().familiarWelcome = missing != ID_TEX_familiarw3d_regions;
+        EXPECT_TRUE(wheel.Create());
+        EXPECT_EQ(wheel.GetWelcomeTrackMenu()->GetVisible(), missing == ID_TEX_NONE);
+    }
+}
+
 } // namespace
 } // namespace Orvanto::Testing
