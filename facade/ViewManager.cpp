@@ -10,10 +10,18 @@ namespace Orvanto {
 namespace {
 
 /// Null without a widget.
-template <typename T, typename Widget, typename... Arguments>
-std::unique_ptr<T> MakeFor(Widget* widget, Arguments&&... arguments)
+template <typename Observer, typename Widget>
+std::unique_ptr<Observer> Observe(Widget* widget, ViewManager& manager)
 {
-    return widget ? std::make_unique<T>(std::forward<Arguments>(arguments)...) : nullptr;
+    return widget ? std::make_unique<Observer>(widget, manager) : nullptr;
+}
+
+void Unwire(Tool& tool)
+{
+    tool.SetOrvanto(nullptr);
+    tool.SetRenderer(nullptr);
+    tool.SetRewindHistory(nullptr);
+    tool.SetPivotBall(nullptr);
 }
 
 template <typename Widget>
@@ -24,7 +32,11 @@ bool DestroyIfSet(Widget* widget)
 
 } // namespace
 
-ViewManager::ViewManager() = default;
+ViewManager::ViewManager()
+    : orbitTool(std::make_unique<OrbitTool>()),
+      panTool(std::make_unique<PanTool>()),
+      mouseWheelZoomTool(std::make_unique<MouseWheelZoomTool>())
+{}
 
 ViewManager::~ViewManager()
 {
@@ -42,11 +54,16 @@ ViewManager::~ViewManager()
 
 void ViewManager::SetOrvanto(CameraOperations* engine)
 {
-    if (engine != cameraOperations) {
-        rewindShotObserver.Close();
-        SetMouseNavigationActive(false);
-        cameraOperations = engine;
+    if (engine == cameraOperations) {
+        return;
     }
+    rewindShotObserver.Close();
+
+    // After a `Destroy` the former engine may be gone already.
+    if (wired) {
+        SetMouseNavigationActive(false);
+    }
+    cameraOperations = engine;
 }
 
 void ViewManager::SetRenderer(Renderer* newRenderer)
@@ -87,11 +104,13 @@ void ViewManager::SetGyrodial(Gyrodial* wheel)
         gyrodial->SetPivotBall(nullptr);
     }
 
+    // They are not deleted, as the host may be calling from a notification that one of them caused.
+    Unwire(*orbitTool);
+    Unwire(*panTool);
+    Unwire(*mouseWheelZoomTool);
+
     gyrodial = wheel;
-    orbitTool = MakeFor<OrbitTool>(wheel);
-    panTool = MakeFor<PanTool>(wheel);
-    mouseWheelZoomTool = MakeFor<MouseWheelZoomTool>(wheel);
-    gyrodialObserver = MakeFor<ViewManagerGyrodialObserver>(wheel, wheel, *this);
+    gyrodialObserver = Observe<ViewManagerGyrodialObserver>(wheel, *this);
     ShareHistory();
 }
 
@@ -107,7 +126,7 @@ void ViewManager::SetStoryboard(Storyboard* newStoryboard)
         Call(storyboard, &Storyboard::SetRewindHistory, nullptr);
     }
     storyboard = newStoryboard;
-    storyboardObserver = MakeFor<ViewManagerStoryboardObserver>(storyboard, storyboard, *this);
+    storyboardObserver = Observe<ViewManagerStoryboardObserver>(storyboard, *this);
 }
 
 void ViewManager::SetFacetbox(Facetbox* cube)
@@ -123,7 +142,7 @@ void ViewManager::SetFacetbox(Facetbox* cube)
         facetbox->GetParameters().disabled = false;
     }
     facetbox = cube;
-    facetboxObserver = MakeFor<ViewManagerFacetboxObserver>(cube, cube, *this);
+    facetboxObserver = Observe<ViewManagerFacetboxObserver>(cube, *this);
 }
 
 bool ViewManager::AddToolbar(Toolbar* toolbar)

@@ -41,9 +41,9 @@ bool ViewManager::OnSetCursor()
 void ViewManager::DrawMouseTools()
 {
     for (const MouseNavigation kind : {MouseNavigation::Orbit, MouseNavigation::Pan, MouseNavigation::Zoom}) {
-        Call(ToolOf(kind), &Tool::OnDraw);
+        ToolOf(kind)->OnDraw();
     }
-    if (!Call(mouseWheelZoomTool.get(), &Tool::IsOperating)) {
+    if (!mouseWheelZoomTool->IsOperating()) {
         FinishWheelZoom();
     }
 }

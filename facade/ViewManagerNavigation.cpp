@@ -27,12 +27,7 @@ bool ViewManager::EndMiddleMouseNavigation()
     if (!EndPanningWithMouse() && !EndOrbitingWithMouse() && !EndZoomingWithMouse()) {
         return false;
     }
-    RestoreGyrodialPosition();
-    Call(gyrodial, &Gyrodial::SetVisible, true);
-    if (gyrodial) {
-        Call(renderer, &Renderer::SetCursorID, gyrodial->GetCurrentCursor());
-    }
-    SetMouseNavigationActive(false);
+    ReturnFromMouseNavigation();
     return true;
 }
 
@@ -120,22 +115,24 @@ bool ViewManager::EndMouseNavigation(MouseNavigation kind)
     Call(renderer, &Renderer::ApplyTextureUsage);
 
     if (kind == MouseNavigation::Zoom) {
-        Call(mouseWheelZoomTool.get(), &MouseWheelZoomTool::EndZoom);
+        mouseWheelZoomTool->EndZoom();
     } else {
         Call(ToolOf(kind), &Tool::OnMouseUp, mouseX, mouseY);
     }
     return true;
 }
 
-/// Unlike the hooks, it can't be declined.
+/// A subclass hears of the end through its hooks, but can't decline it.
 void ViewManager::CancelMouseNavigation()
 {
-    if (EndMouseNavigation(mouseNavigation)) {
-        RestoreGyrodialPosition();
-        Call(gyrodial, &Gyrodial::SetVisible, true);
-        SetMouseNavigationActive(false);
-        cursorWrapping = false;
+    if (mouseNavigation == MouseNavigation::None) {
+        return;
     }
+    EndMiddleMouseNavigation();
+    if (EndMouseNavigation(mouseNavigation)) {
+        ReturnFromMouseNavigation();
+    }
+    cursorWrapping = false;
 }
 
 /// A zoom waits half a second for the next notch. Whatever starts to move the camera meanwhile would share its history
@@ -152,6 +149,16 @@ void ViewManager::HideWheelForNavigation()
 {
     SaveGyrodialPosition();
     Call(gyrodial, &Gyrodial::SetVisible, false);
+}
+
+void ViewManager::ReturnFromMouseNavigation()
+{
+    RestoreGyrodialPosition();
+    Call(gyrodial, &Gyrodial::SetVisible, true);
+    if (gyrodial) {
+        Call(renderer, &Renderer::SetCursorID, gyrodial->GetCurrentCursor());
+    }
+    SetMouseNavigationActive(false);
 }
 
 void ViewManager::SaveGyrodialPosition()

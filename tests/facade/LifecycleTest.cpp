@@ -172,6 +172,22 @@ TEST(LifecycleTest, EveryWidgetCanBeTakenOutAtAnyMoment)
     });
 }
 
+TEST(LifecycleTest, AfterDestroyTheEngineMayGoBeforeAnotherIsSet)
+{
+    TestHost host;
+    auto first = std::make_unique<TestEngine>();
+    ViewManager manager;
+    host.Connect(manager);
+    manager.SetOrvanto(first.get());
+    ASSERT_TRUE(manager.Create());
+    manager.FitAllToView();
+    manager.Destroy();
+    first.reset();
+
+    manager.SetOrvanto(&host.engine);
+    EXPECT_TRUE(manager.Create());
+}
+
 TEST(LifecycleTest, AllRecordInTheHistoryOfTheWheelThatIsSetNow)
 {
     FacadeHost app;

@@ -135,6 +135,67 @@ TEST_F(MouseNavigationTest, ItTakesAnOpenEnabledWheelThatIsNotForTouring)
     EXPECT_TRUE(Roll(1));
 }
 
+/// Takes the wheel out of the manager on hearing of the history's element with that index.
+struct WheelTaker : RewindHistoryObserver {
+    WheelTaker(FacadeHost& app, int index) : RewindHistoryObserver(&app.History()), app(app), index(index)
+    {
+        GetHistory()->AddObserver(this);
+    }
+    ~WheelTaker() override { GetHistory()->RemoveObserver(this); }
+
+    void OnElementAdded(int added, const CameraParameters&) override
+    {
+        if (added == index) {
+            app.manager->SetGyrodial(nullptr);
+        }
+    }
+    void OnCurrentElementChanged(int) override {}
+    void OnElementUpdated(int, const CameraParameters&) override {}
+    void OnElementRemoved(int) override {}
+    void OnHistoryCleared() override {}
+    void OnTimelineClosed() override {}
+    void OnTimelineOpened() override {}
+    void OnTimelineSlid(int, double) override {}
+
+    FacadeHost& app;
+    int index;
+};
+
+TEST(MouseNavigationReentryTest, TheWheelMayBeTakenOutAsTheHistoryTellsOfTheStartOrTheEnd)
+{
+    for (const bool zooms : {false, true}) {
+        for (const int index : {0, 1}) {
+            FacadeHost app;
+            const WheelTaker taker(app, index);
+            app.OpenWheel();
+            zooms ? app.Roll(1) : app.manager->OnMiddleMouseDown(400, 300);
+            app.MoveTo({450, 300});
+            app.manager->OnMiddleMouseUp(450, 300);
+            app.ExpectAtRest();
+            EXPECT_EQ(app.manager->GetGyrodial(), nullptr);
+            app.wheel.Destroy();
+        }
+    }
+}
+
+struct NeverEnding : ViewManager {
+    bool EndPanningWithMouse() override { return ++asked, false; }
+
+    int asked = 0;
+};
+
+using DeclinedEndTest = FacadeFixture<NeverEnding>;
+
+TEST_F(DeclinedEndTest, ASubclassHearsThatDestroyEndsThePanButCannotKeepItRunning)
+{
+    OpenWheel();
+    ASSERT_TRUE(MiddleDown());
+    MoveTo(openSpace);
+    manager->Destroy();
+    EXPECT_EQ(Subclass().asked, 1);
+    ExpectAtRest();
+}
+
 struct AlwaysNavigating : ViewManager {
     bool WantMiddleMouseNavigation() override { return true; }
 };

@@ -220,7 +220,8 @@ public:
     const std::wstring& GetTooltip() const;
 
     /// Whether the host should bring a pointer that leaves the viewport back in at the opposite edge, while it goes on
-    /// reporting positions as though the pointer had carried on. It tells of the drag that is running.
+    /// reporting positions as though the pointer had carried on. Ask right after a press and keep the answer for that
+    /// drag, since a key that nothing consumes clears it.
     bool WantCursorWrapping() const { return cursorWrapping; }
 
     /// The room that the cube takes with its compass and menu, in pixels. It has no area while the cube is hidden.
@@ -385,6 +386,7 @@ private:
     void StartMouseNavigation(MouseNavigation kind, StringID label);
     bool EndMouseNavigation(MouseNavigation kind);
     void HideWheelForNavigation();
+    void ReturnFromMouseNavigation();
     void FinishWheelZoom();
 
     // Drawing and layout
@@ -423,7 +425,7 @@ private:
     int activeToolId = 0;
     Tool* activeTool = nullptr;
 
-    // These three exist while a wheel is set.
+    // These three do nothing until `Create` has wired them, along with a wheel.
     std::unique_ptr<OrbitTool> orbitTool;
     std::unique_ptr<PanTool> panTool;
     std::unique_ptr<MouseWheelZoomTool> mouseWheelZoomTool;
