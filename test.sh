@@ -17,7 +17,7 @@ packages_for() {
     release) echo "$native_tools $artwork_tools libbenchmark-dev" ;;
     sanitize) echo "$native_tools" ;;
     windows) echo "$build_tools g++-mingw-w64-x86-64-posix googletest libstb-dev wine wine64" ;;
-    tidy) echo "$build_tools g++ clang-tidy-14" ;;
+    tidy) echo "$build_tools clang-14 clang-tidy-14" ;;
     *)
         echo "usage: $0 [format|release|sanitize|windows|tidy]..." >&2
         return 2
@@ -36,8 +36,10 @@ check_format() {
 }
 
 check_tidy() {
-    cmake -B build/tidy -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DORVANTO_STRICT=ON --log-level=WARNING
-    "$(clang_tool run-clang-tidy)" -p build/tidy -quiet -j "$jobs"
+    cmake -B build/tidy -G Ninja --fresh -DCMAKE_CXX_COMPILER="$(clang_tool clang++)" \
+        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DORVANTO_STRICT=ON --log-level=WARNING
+    # The tables that the build generates are data, and do not exist yet.
+    "$(clang_tool run-clang-tidy)" -p build/tidy -quiet -j "$jobs" '^(?!.*/build/tidy/)'
 }
 
 build_and_test() {

@@ -2,9 +2,10 @@
 
 #include <Orvanto/camera/CameraOperations.h>
 
-#include <Orvanto/camera/Operation.h>
-
+#include "camera/EngineCalls.h"
 #include "camera/Geometry.h"
+
+#include <Orvanto/camera/Operation.h>
 
 namespace Orvanto {
 namespace {
@@ -46,22 +47,6 @@ CameraOperations& CameraOperations::operator=(const CameraOperations& other)
 bool CameraOperations::CheckCamerasEqual(const CameraParameters& a, const CameraParameters& b)
 {
     return CameraCheckEqual(&a, &b);
-}
-
-CameraParameters CameraOperations::ReadHostCamera()
-{
-    CameraParameters hostCamera;
-    UpdateCameraParameters(hostCamera);
-    return hostCamera;
-}
-
-bool CameraOperations::ApplyIfFinite(const CameraParameters& newCamera)
-{
-    if (!IsFinite(newCamera)) {
-        return false;
-    }
-    SetCameraParameters(newCamera);
-    return true;
 }
 
 // Observers
@@ -201,7 +186,7 @@ bool CameraOperations::PerformOperations()
     // An eased move's last step can lie within the tolerance, and the camera must still arrive exactly.
     const bool arriving = activeShot && activeShotFinished && !HaveSamePose(camera, before);
     if (arriving || !CheckCamerasEqual(camera, before)) {
-        ApplyIfFinite(camera);
+        ApplyIfFinite(*this, camera);
     }
 
     // Asked anew, as the host may have begun another shot from its hook.

@@ -2,6 +2,8 @@
 
 #include <Orvanto/camera/CameraOperations.h>
 
+#include "camera/EngineCalls.h"
+
 namespace Orvanto {
 
 double CameraOperations::RadiusOrGlobal(double radius)
@@ -90,9 +92,9 @@ void CameraOperations::SetGeometrySelection(double radius, Vector3 centre)
     settings.selectionBoundCentre = centre;
 
     if (settings.toolSelectionSensitivity) {
-        CameraParameters centred = ReadHostCamera();
+        CameraParameters centred = HostCamera(*this);
         centred.pivot = centre;
-        ApplyIfFinite(centred);
+        ApplyIfFinite(*this, centred);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <Orvanto/camera/CameraOperations.h>
 
+#include "camera/EngineCalls.h"
 #include "camera/Geometry.h"
 
 #include <span>
@@ -201,7 +202,7 @@ bool CameraOperations::TransitionCameraToFitBoundingBox(const Vector3& centre, B
     CameraParameters fitted = camera;
     Vector3 up = Unit(camera.up);
     FitBoundingBoxToView(centre, box, ViewVector(camera), up, fitted);
-    BeginShot(TransitionShotParameters{.target = fitted, .motionFraction = 1, .duration = fitSeconds});
+    BeginShot(TransitionTo(fitted, fitSeconds));
     return true;
 }
 
@@ -209,7 +210,7 @@ bool CameraOperations::TransitionCameraToFitBoundingSphere(const Vector3& centre
 {
     CameraParameters fitted = camera;
     FitBoundingSphereToView(centre, radius, ViewVector(camera), fitted.up, fitted);
-    BeginShot(TransitionShotParameters{.target = fitted, .motionFraction = 1, .duration = fitSeconds});
+    BeginShot(TransitionTo(fitted, fitSeconds));
     return true;
 }
 
@@ -251,7 +252,7 @@ bool CameraOperations::IsSceneOutsideView(const CameraParameters& view)
 bool CameraOperations::ConstrainPivotToViewport()
 {
     const ApplicationParameters& settings = GetApplicationParameters();
-    CameraParameters constrained = ReadHostCamera();
+    CameraParameters constrained = HostCamera(*this);
     const ViewFrame frame(constrained);
     const Vector3 pivot = frame.ToLocal(constrained.pivot);
 
@@ -271,7 +272,7 @@ bool CameraOperations::ConstrainPivotToViewport()
     const bool sceneIsBetween = 0 < sceneDepth && sceneDepth < std::abs(pivot.z);
     const Vector3 from = sceneIsBetween ? frame.eye : frame.ToScene({0, 0, std::abs(pivot.z)});
     constrained.pivot = from + frame.forward * Distance(from, scene);
-    if (!ApplyIfFinite(constrained)) {
+    if (!ApplyIfFinite(*this, constrained)) {
         return false;
     }
     UpdateCameraParameters(camera);

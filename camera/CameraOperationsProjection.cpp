@@ -2,13 +2,14 @@
 
 #include <Orvanto/camera/CameraOperations.h>
 
+#include "camera/EngineCalls.h"
+#include "camera/Geometry.h"
+#include "camera/ShotKind.h"
+
 #include <Orvanto/camera/shots/AlignShots.h>
 #include <Orvanto/camera/shots/MovingShots.h>
 #include <Orvanto/camera/shots/RotatingShots.h>
 #include <Orvanto/camera/shots/TransitionShots.h>
-
-#include "camera/Geometry.h"
-#include "camera/ShotKind.h"
 
 namespace Orvanto {
 namespace {
@@ -34,17 +35,17 @@ Vector3 CameraOperations::GetWorldFrontDirection() const
 
 bool CameraOperations::AlignToSceneUpDirection(double duration)
 {
-    CameraParameters levelled = ReadHostCamera();
+    CameraParameters levelled = HostCamera(*this);
     if (!AlignCameraToUpDirection(levelled, GetApplicationParameters().worldUp)) {
         return false;
     }
-    BeginShot(TransitionShotParameters{.target = levelled, .motionFraction = 1, .duration = duration});
+    BeginShot(TransitionTo(levelled, duration));
     return true;
 }
 
 bool CameraOperations::AutoSwitchToPerspectiveProjection()
 {
-    CameraParameters switched = ReadHostCamera();
+    CameraParameters switched = HostCamera(*this);
     if (switched.projection == PROJECTION_PERSPECTIVE && !switched.autoProjection) {
         return true;
     }
@@ -57,7 +58,7 @@ bool CameraOperations::AutoSwitchToPerspectiveProjection()
     }
     switched.projection = PROJECTION_PERSPECTIVE;
     switched.autoProjection = false;
-    return ApplyIfFinite(switched);
+    return ApplyIfFinite(*this, switched);
 }
 
 /// Whether `direction` runs along an axis of the world, whichever frame is in effect. `tolerance` is in 1 - cosine.

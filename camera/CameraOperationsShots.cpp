@@ -2,13 +2,15 @@
 
 #include <Orvanto/camera/CameraOperations.h>
 
+#include "camera/EngineCalls.h"
+#include "camera/Geometry.h"
+#include "camera/ScopedFlag.h"
+
 #include <Orvanto/camera/shots/AlignShots.h>
 #include <Orvanto/camera/shots/CenterShots.h>
 #include <Orvanto/camera/shots/MovingShots.h>
 #include <Orvanto/camera/shots/RotatingShots.h>
 #include <Orvanto/camera/shots/TransitionShots.h>
-
-#include "camera/Geometry.h"
 
 #include <utility>
 
@@ -27,9 +29,8 @@ bool CameraOperations::BeginShot(Shot* shot)
     // Whoever was told of that end may have begun a follow-up, which this shot replaces in its turn. A host that
     // follows up every end would never let it start, so there is no second follow-up.
     if (activeShot) {
-        refusingShots = true;
+        const ScopedFlag refusing(refusingShots);
         EndShot();
-        refusingShots = false;
     }
 
     activeShot = std::move(newShot);
@@ -73,7 +74,7 @@ bool CameraOperations::AdvanceActiveShot(double dt)
     }
     UpdateCameraParameters(camera);
     const CameraParameters before = camera;
-    if (activeShot && StepShot(dt, before) && !CheckCamerasEqual(camera, before) && ApplyIfFinite(camera)) {
+    if (activeShot && StepShot(dt, before) && !CheckCamerasEqual(camera, before) && ApplyIfFinite(*this, camera)) {
         Refresh();
     }
     return true;

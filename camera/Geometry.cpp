@@ -1,26 +1,11 @@
 #include "camera/Geometry.h"
 
 namespace Orvanto {
-namespace {
-
-constexpr Vector3 cubeDirections[ViewDirections::count] = {
-    // clang-format off
-    {-1,  0,  0}, { 1,  0,  0}, { 0, -1,  0}, { 0,  1,  0}, { 0,  0, -1}, { 0,  0,  1},
-
-    {-1, -1,  0}, {-1,  1,  0}, { 1, -1,  0}, { 1,  1,  0},
-    { 0, -1, -1}, { 0, -1,  1}, { 0,  1, -1}, { 0,  1,  1},
-    {-1,  0, -1}, { 1,  0, -1}, {-1,  0,  1}, { 1,  0,  1},
-
-    {-1, -1, -1}, {-1, -1,  1}, {-1,  1, -1}, {-1,  1,  1}, { 1, -1, -1}, { 1, -1,  1}, { 1,  1, -1}, { 1,  1,  1},
-    // clang-format on
-};
-
-} // namespace
 
 ViewDirections::ViewDirections(const Vector3& front, const Vector3& up, const Vector3& side)
 {
     for (int i = 0; i < count; ++i) {
-        const Vector3& local = cubeDirections[i];
+        const Vector3& local = inCube[i];
         directions[i] = front * local.x + up * local.y + side * local.z;
         units[i] = Unit(directions[i]);
     }

@@ -34,6 +34,12 @@ constexpr int SaturateToInt(double value)
     return value == value ? static_cast<int>(Math::Clamp(value, INT_MIN, INT_MAX)) : 0;
 }
 
+/// Whole pixels. The product is a float's, so that a factor such as 1.4 takes 100 to 140 and not just short of it.
+constexpr int ScaledPixels(int pixels, float factor)
+{
+    return SaturateToInt(static_cast<float>(pixels) * factor);
+}
+
 /// For doubles and vectors. Exact at both ends.
 template <typename T>
 constexpr T Lerp(const T& from, const T& to, double t)
@@ -42,6 +48,18 @@ constexpr T Lerp(const T& from, const T& to, double t)
 }
 
 // Vectors
+
+/// In whole pixels, toward zero.
+inline Vector2 Truncated(const Vector2& v)
+{
+    return {std::trunc(v.x), std::trunc(v.y)};
+}
+
+/// How far a pointer has strayed, along the axis on which it went further.
+inline double Stray(const Vector2& from, const Vector2& to)
+{
+    return std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+}
 
 /// Zero for a vector too short to have a direction.
 inline Vector3 Unit(Vector3 v)
@@ -126,6 +144,19 @@ class ViewDirections {
 public:
     static constexpr int faceCount = 6;
     static constexpr int count = 26;
+
+    /// Along the front, the up and the side.
+    static constexpr Vector3 inCube[count] = {
+        // clang-format off
+    {-1,  0,  0}, { 1,  0,  0}, { 0, -1,  0}, { 0,  1,  0}, { 0,  0, -1}, { 0,  0,  1},
+
+    {-1, -1,  0}, {-1,  1,  0}, { 1, -1,  0}, { 1,  1,  0},
+    { 0, -1, -1}, { 0, -1,  1}, { 0,  1, -1}, { 0,  1,  1},
+    {-1,  0, -1}, { 1,  0, -1}, {-1,  0,  1}, { 1,  0,  1},
+
+    {-1, -1, -1}, {-1, -1,  1}, {-1,  1, -1}, {-1,  1,  1}, { 1, -1, -1}, { 1, -1,  1}, { 1,  1, -1}, { 1,  1,  1},
+        // clang-format on
+    };
 
     /// All zero.
     ViewDirections() = default;

@@ -2,9 +2,10 @@
 
 #include <Orvanto/cube/Facetbox.h>
 
+#include "camera/EngineCalls.h"
+#include "camera/ScopedFlag.h"
 #include "cube/Basis.h"
 #include "cube/Parts.h"
-#include "interaction/Pivot.h"
 #include "interaction/Viewport.h"
 
 #include <utility>
@@ -136,10 +137,9 @@ void Facetbox::LetGoIfUnusable()
 void Facetbox::LetGoOfEverything()
 {
     // Whoever is told of these ends must not answer with a new move.
-    const bool wasLettingGo = std::exchange(lettingGo, true);
+    const ScopedFlag noNewMoves(lettingGo);
     CancelGesture();
     StopTransition();
-    lettingGo = wasLettingGo;
 }
 
 Cube::View Facetbox::ReadView() const

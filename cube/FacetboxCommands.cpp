@@ -2,6 +2,8 @@
 
 #include <Orvanto/cube/Facetbox.h>
 
+#include "camera/EngineCalls.h"
+#include "camera/ScopedFlag.h"
 #include "cube/Parts.h"
 #include "cube/Shapes.h"
 
@@ -152,8 +154,7 @@ void Facetbox::GoToHomeView()
     // A drag would fight the move, and the history keeps only one record open.
     CancelGesture();
     if (CanStartMoves() && parameters.visible) {
-        BeginTransition(TransitionShotParameters{
-            .target = cameraOperations->GetHomeCamera(), .motionFraction = 1, .duration = parameters.transitionTime});
+        BeginTransition(TransitionTo(cameraOperations->GetHomeCamera(), parameters.transitionTime));
     }
 }
 
@@ -198,9 +199,8 @@ void Facetbox::RunMenu(const Opening& open)
 {
     hoveredPart = activePart = Cube::noPart;
     activeOverlayPart = OVERLAY_NONE;
-    menuOpen = true;
+    const ScopedFlag inMenu(menuOpen);
     open();
-    menuOpen = false;
 }
 
 bool Facetbox::OpenMenu()

@@ -76,7 +76,7 @@ int Facetbox::TintedPart() const
 void Facetbox::DrawBlock(const Material& material, const Vector3& view, int part)
 {
     if (part != Cube::noPart) {
-        DrawCubePart(&material, view, Cube::blocks[part].direction, false, part);
+        DrawCubePart(&material, view, Cube::blockDirections[part], false, part);
     }
 }
 
@@ -135,7 +135,7 @@ void Facetbox::DrawOutlines(const Vector3& view)
     edges.opacity = 1; // The arrows keep a line of one pixel at any size.
     for (int face = 0; face < Cube::faceCount; ++face) {
         if (face != highlighted) {
-            DrawArrowPart(&edges, view, Cube::blocks[face].direction, false, face);
+            DrawArrowPart(&edges, view, Cube::blockDirections[face], false, face);
         }
     }
     DrawBlock(MaterialOf(parameters.outlineColor, 1, ID_TEX_NONE, RENDER_FLAGS_OUTLINE), view, highlighted);

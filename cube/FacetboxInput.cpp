@@ -2,6 +2,7 @@
 
 #include <Orvanto/cube/Facetbox.h>
 
+#include "camera/EngineCalls.h"
 #include "cube/Parts.h"
 #include "cube/Shapes.h"
 
@@ -15,7 +16,7 @@ namespace {
 /// An orbit may begin by levelling the camera. The user should see that at once, not with the next move.
 void ShowOrbitStart(CameraOperations& engine)
 {
-    const auto* orbit = dynamic_cast<const OrbitOperation*>(engine.GetActiveOperation(OPERATION_TYPE_ORBIT));
+    const auto* orbit = Running<OrbitOperation>(&engine, OPERATION_TYPE_ORBIT);
     if (!orbit) {
         return;
     }
@@ -49,11 +50,9 @@ bool Facetbox::OnLeftMouseDown(int x, int y)
 bool Facetbox::OnMouseMove(int x, int y)
 {
     LetGoIfUnusable();
-    if (pressed && !dragActive && parameters.dragEnabled && hoveredPart != Cube::noPart) {
-        const Vector2 travel = Vector2(x, y) - Vector2(pressX, pressY);
-        if (std::max(std::abs(travel.x), std::abs(travel.y)) > parameters.dragThreshold) {
-            BeginDrag(x, y);
-        }
+    const bool mayDrag = pressed && !dragActive && parameters.dragEnabled && hoveredPart != Cube::noPart;
+    if (mayDrag && Stray(Vector2(pressX, pressY), Vector2(x, y)) > parameters.dragThreshold) {
+        BeginDrag(x, y);
     }
     if (dragActive) {
         FeedDrag(x, y);
@@ -106,8 +105,18 @@ void Facetbox::BeginDrag(int x, int y)
     }
 
     const bool onCompass = Cube::IsCompassPart(hoveredPart);
-    const ApplicationParameters& settings = engine.GetApplicationParameters();
     drag.Begin(*cameraOperations, rewindHistory);
+    BorrowOrbitSettings(onCompass);
+    drag.BeginOperation(OPERATION_TYPE_ORBIT, onCompass ? pressX : x, onCompass ? pressY : y);
+    ShowOrbitStart(engine);
+    drag.OpenRecord();
+}
+
+/// The compass is a turntable in the frame that it shows. The body turns in the world's, and may snap.
+void Facetbox::BorrowOrbitSettings(bool onCompass)
+{
+    CameraOperations& engine = *cameraOperations;
+    const ApplicationParameters& settings = engine.GetApplicationParameters();
     drag.Borrow(&ApplicationParameters::orbitMultiplier, parameters.dragOrbitMultiplier);
     drag.Borrow(&ApplicationParameters::preserveOrbitUpDirection, onCompass || parameters.keepUpDirection);
     drag.Borrow(&ApplicationParameters::alignOrbitUpDirection, !onCompass && parameters.keepUpDirection);
@@ -115,15 +124,11 @@ void Facetbox::BeginDrag(int x, int y)
     if (onCompass) {
         drag.Borrow(&ApplicationParameters::customOrbitAxis, engine.GetWorldUpDirection());
         drag.Borrow(&ApplicationParameters::customOrbitFront, engine.GetWorldFrontDirection());
-        drag.BeginOperation(OPERATION_TYPE_ORBIT, pressX, pressY);
     } else {
         drag.Borrow(&ApplicationParameters::customOrbitAxis, settings.worldUp);
         drag.Borrow(&ApplicationParameters::customOrbitFront, settings.worldFront);
         drag.Borrow(&ApplicationParameters::doSnapOrbit, parameters.snapWhileDragging);
-        drag.BeginOperation(OPERATION_TYPE_ORBIT, x, y);
     }
-    ShowOrbitStart(engine);
-    drag.OpenRecord();
 }
 
 void Facetbox::FeedDrag(int x, int y)

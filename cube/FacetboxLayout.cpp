@@ -2,6 +2,7 @@
 
 #include <Orvanto/cube/Facetbox.h>
 
+#include "camera/EngineCalls.h"
 #include "cube/Layout.h"
 #include "interaction/Viewport.h"
 
@@ -22,11 +23,11 @@ constexpr double fadeEnd = 1.8;
 /// `current` for a value that is no size.
 int PixelSize(const FacetboxParameters& parameters, int shorterSide, int current)
 {
-    const auto scaled = [&](int pixels) { return Cube::Scaled(pixels, parameters.scaleFactor); };
+    const auto scaled = [&](int pixels) { return ScaledPixels(pixels, parameters.scaleFactor); };
     switch (parameters.size) {
     case FacetboxParameters::SIZE_AUTOMATIC:
         return std::min(
-            std::max(Cube::Scaled(shorterSide, parameters.automaticSizeFraction), scaled(parameters.smallSize)),
+            std::max(ScaledPixels(shorterSide, parameters.automaticSizeFraction), scaled(parameters.smallSize)),
             scaled(parameters.largeSize));
     case FacetboxParameters::SIZE_35:
         return scaled(parameters.smallSize);
@@ -70,8 +71,8 @@ void Facetbox::SetViewportSize(int width, int height)
     SetLocation(parameters.location);
     SetSize(parameters.size);
     LetGoIfUnusable();
-    if (cameraOperations && parameters.visible) {
-        cameraOperations->Refresh();
+    if (parameters.visible) {
+        RequestRedraw(cameraOperations);
     }
 }
 
@@ -131,7 +132,7 @@ Cube::Corner Facetbox::GetCorner() const
 void Facetbox::GetPerspectiveCamera(Box2& box, CameraParameters& camera, const Vector3& view, const Vector3& up) const
 {
     const float scale = parameters.showCompass ? parameters.compassScale : 1;
-    const int side = Cube::Scaled(screenSize, scale);
+    const int side = ScaledPixels(screenSize, scale);
 
     // On a whole pixel. The margins are floats, and only float arithmetic puts 5% of 120 at exactly 6.
     const auto lowEdge = [side](float origin, float inward, float margin) {

@@ -2,6 +2,7 @@
 
 #include <Orvanto/cube/Facetbox.h>
 
+#include "camera/EngineCalls.h"
 #include "cube/Shapes.h"
 #include "interaction/OverlayPass.h"
 
@@ -122,8 +123,8 @@ void Facetbox::UpdateUCSMenuLabel(bool refresh)
     };
     ucsLabel = makeLabel(false);
     ucsLabelHighlighted = makeLabel(true);
-    if (refresh && cameraOperations) {
-        cameraOperations->Refresh();
+    if (refresh) {
+        RequestRedraw(cameraOperations);
     }
 }
 

@@ -132,7 +132,7 @@ int Facetbox::GetSelectionGeometry(const Vector3& view, const Vector3& up, const
     const auto pickBlocks = [&](int count) {
         return picker.Nearest([&] {
             for (int part = 0; part < count; ++part) {
-                DrawCubePart(nullptr, view, Cube::blocks[part].direction, true, part);
+                DrawCubePart(nullptr, view, Cube::blockDirections[part], true, part);
             }
         });
     };
@@ -245,7 +245,7 @@ std::string Facetbox::GetActivePartName() const
     if (activeOverlayPart != OVERLAY_NONE) {
         return buttonNames[activeOverlayPart];
     }
-    return Cube::IsBlock(activePart) ? Cube::blocks[activePart].name : "";
+    return Cube::IsBlock(activePart) ? Cube::blockNames[activePart] : "";
 }
 
 const std::wstring& Facetbox::GetTooltip() const
@@ -289,13 +289,13 @@ bool Facetbox::ViewOnPrincipalAxis() const
 
 Vector3 Facetbox::GetGeometryPartDirection(int part) const
 {
-    return Cube::IsBlock(part) ? Cube::blocks[part].direction : Vector3();
+    return Cube::IsBlock(part) ? Cube::blockDirections[part] : Vector3();
 }
 
 int Facetbox::GetGeometryPartIndex(const Vector3& direction) const
 {
-    const Cube::Block* const block = std::ranges::find(Cube::blocks, direction, &Cube::Block::direction);
-    return block == std::end(Cube::blocks) ? Cube::noPart : static_cast<int>(block - Cube::blocks);
+    const Vector3* const found = std::ranges::find(Cube::blockDirections, direction);
+    return found == std::end(Cube::blockDirections) ? Cube::noPart : static_cast<int>(found - Cube::blockDirections);
 }
 
 } // namespace Orvanto

@@ -6,17 +6,11 @@
 
 namespace Orvanto::Cube {
 
-/// Whole pixels. The product is a float's, so that a factor such as 1.4 takes 100 to 140 and not just short of it.
-inline int Scaled(int pixels, float factor)
-{
-    return SaturateToInt(static_cast<float>(pixels) * factor);
-}
-
 /// The width of the cube together with its compass, if it shows one.
 inline int WidthWithCompass(const FacetboxParameters& parameters, int screenSize)
 {
     constexpr float compassWidth = 1.4f;
-    return parameters.showCompass ? Scaled(screenSize, compassWidth) : screenSize;
+    return parameters.showCompass ? ScaledPixels(screenSize, compassWidth) : screenSize;
 }
 
 /// The corner of the viewport from which everything is laid out.

@@ -38,28 +38,16 @@ constexpr bool IsCompassPart(int part)
     return IsLetter(part) || IsMark(part);
 }
 
-struct Block {
-    const char* name;
-    Vector3 direction;
-};
+inline constexpr auto& blockDirections = ViewDirections::inCube;
 
 // clang-format off
-inline constexpr Block blocks[blockCount] = {
-    {"Back", {-1, 0, 0}},                {"Front", {1, 0, 0}},
-    {"Bottom", {0, -1, 0}},              {"Top", {0, 1, 0}},
-    {"Right", {0, 0, -1}},               {"Left", {0, 0, 1}},
-
-    {"Back Bottom", {-1, -1, 0}},        {"Back Top", {-1, 1, 0}},
-    {"Front Bottom", {1, -1, 0}},        {"Front Top", {1, 1, 0}},
-    {"Right Bottom", {0, -1, -1}},       {"Left Bottom", {0, -1, 1}},
-    {"Right Top", {0, 1, -1}},           {"Left Top", {0, 1, 1}},
-    {"Back Right", {-1, 0, -1}},         {"Front Right", {1, 0, -1}},
-    {"Back Left", {-1, 0, 1}},           {"Front Left", {1, 0, 1}},
-
-    {"Back Right Bottom", {-1, -1, -1}}, {"Back Left Bottom", {-1, -1, 1}},
-    {"Back Right Top", {-1, 1, -1}},     {"Back Left Top", {-1, 1, 1}},
-    {"Front Right Bottom", {1, -1, -1}}, {"Front Left Bottom", {1, -1, 1}},
-    {"Front Right Top", {1, 1, -1}},     {"Front Left Top", {1, 1, 1}},
+inline constexpr const char* blockNames[blockCount] = {
+    "Back", "Front", "Bottom", "Top", "Right", "Left",
+    "Back Bottom", "Back Top", "Front Bottom", "Front Top",
+    "Right Bottom", "Left Bottom", "Right Top", "Left Top",
+    "Back Right", "Front Right", "Back Left", "Front Left",
+    "Back Right Bottom", "Back Left Bottom", "Back Right Top", "Back Left Top",
+    "Front Right Bottom", "Front Left Bottom", "Front Right Top", "Front Left Top",
 };
 
 /// The x and z of the four letters, then of the seven marks in each quadrant between them.
@@ -78,7 +66,7 @@ inline const Vector3& UnitDirectionOf(int part)
     static const auto directions = [] {
         std::array<Vector3, partCount> all;
         for (int block = 0; block < blockCount; ++block) {
-            all[block] = Unit(blocks[block].direction);
+            all[block] = Unit(blockDirections[block]);
         }
         for (int compassPart = firstLetter; compassPart < partCount; ++compassPart) {
             const Vector2& heading = compassHeadings[compassPart - firstLetter];

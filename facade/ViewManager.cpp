@@ -1,7 +1,7 @@
 // What the view manager holds, and how it wires, creates and destroys it.
 
 #include "facade/Adapters.h"
-#include "facade/Parts.h"
+#include "facade/Widgets.h"
 
 #include <utility>
 

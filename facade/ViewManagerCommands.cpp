@@ -1,7 +1,8 @@
 // The animated moves that the view manager offers the host.
 
+#include "camera/EngineCalls.h"
 #include "camera/Geometry.h"
-#include "facade/Parts.h"
+#include "facade/Widgets.h"
 #include "interaction/Pivot.h"
 
 namespace Orvanto {
@@ -77,8 +78,7 @@ bool ViewManager::LevelCamera()
 {
     RecordMove([](CameraOperations& engine) {
         const CameraParameters level = Levelled(HostCamera(engine), Unit(engine.GetApplicationParameters().worldUp));
-        return engine.BeginShot(
-            TransitionShotParameters{.target = level, .motionFraction = 1, .duration = levelSeconds});
+        return engine.BeginShot(TransitionTo(level, levelSeconds));
     });
     return cameraOperations != nullptr;
 }

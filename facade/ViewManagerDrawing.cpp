@@ -1,6 +1,6 @@
 // The order in which the view manager draws, and the cursor that results.
 
-#include "facade/Parts.h"
+#include "facade/Widgets.h"
 
 #include <utility>
 

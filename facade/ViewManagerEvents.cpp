@@ -1,6 +1,7 @@
 // Who is offered which event. In each handler one chain of `||` is the order of priority.
 
-#include "facade/Parts.h"
+#include "camera/EngineCalls.h"
+#include "facade/Widgets.h"
 #include "interaction/Pivot.h"
 #include "interaction/Viewport.h"
 
@@ -31,7 +32,7 @@ bool ViewManager::OnMouseMove(int x, int y)
     FollowFacetboxDrag();
     SetMouseNavigationActive(IsAnythingDragged());
     if (wasInRibbon != IsMouseInRibbonRegion()) {
-        RequestRedraw();
+        RequestRedraw(cameraOperations);
     }
     return consumed;
 }
@@ -275,7 +276,7 @@ void ViewManager::SetMouseNavigationActive(bool active)
 {
     if (cameraOperations &&
         std::exchange(cameraOperations->GetApplicationParameters().mouseNavigationActive, active) != active) {
-        RequestRedraw();
+        RequestRedraw(cameraOperations);
     }
 }
 
@@ -284,11 +285,6 @@ void ViewManager::UpdateControllerEnabled()
     if (cam3DController) {
         cam3DController->SetEnabled(WantCam3DControllerEnabled());
     }
-}
-
-void ViewManager::RequestRedraw() const
-{
-    Call(cameraOperations, &CameraOperations::Refresh);
 }
 
 void ViewManager::CancelLeftPress()

@@ -1,7 +1,8 @@
 // What the view manager shows, and where. Sums of pixels are doubles, which no size of the host's can overflow.
 
+#include "camera/EngineCalls.h"
 #include "camera/Geometry.h"
-#include "facade/Parts.h"
+#include "facade/Widgets.h"
 
 #include <utility>
 
@@ -42,8 +43,7 @@ Corner CornerOf(const Facetbox& cube)
 /// In whole pixels.
 Vector2 SizeOf(const Toolbar& toolbar)
 {
-    const Vector2 size = toolbar.GetToolbarBounds().PeekValue().halfSize * 2;
-    return {std::trunc(size.x), std::trunc(size.y)};
+    return Truncated(toolbar.GetToolbarBounds().PeekValue().halfSize * 2);
 }
 
 /// How high a cube at the bottom reaches, with its compass and its menu.
@@ -58,25 +58,18 @@ double HeightWithTrimmings(const Facetbox& cube)
     return sizes(settings.showCompass ? settings.compassScale : 1);
 }
 
-/// Stores a setting and says whether that changed it.
-template <typename T>
-bool Change(T& setting, T value)
-{
-    return std::exchange(setting, value) != value;
-}
-
 } // namespace
 
 // What is shown
 
 bool ViewManager::SetFacetboxVisible(bool visible)
 {
-    if (!facetbox || !Change(facetbox->GetParameters().visible, visible)) {
+    if (!facetbox || std::exchange(facetbox->GetParameters().visible, visible) == visible) {
         return false;
     }
     CancelFacetboxGesture();
     Refresh();
-    RequestRedraw();
+    RequestRedraw(cameraOperations);
     return true;
 }
 
@@ -117,7 +110,7 @@ bool ViewManager::IsNavigationBarLinkedToFacetbox() const
 
 bool ViewManager::SetRibbonVisible(bool visible)
 {
-    if (!Change(ribbonVisible, visible)) {
+    if (std::exchange(ribbonVisible, visible) == visible) {
         return false;
     }
     Refresh();
@@ -152,7 +145,7 @@ int ViewManager::GetRibbonHeight() const
 
 void ViewManager::SetCleanScreen(bool clean)
 {
-    if (!Change(cleanScreen, clean)) {
+    if (std::exchange(cleanScreen, clean) == clean) {
         return;
     }
     if (clean) {
@@ -162,7 +155,7 @@ void ViewManager::SetCleanScreen(bool clean)
         SetMouseNavigationActive(IsAnythingDragged());
     }
     Refresh();
-    RequestRedraw();
+    RequestRedraw(cameraOperations);
 }
 
 void ViewManager::SetViewportSize(int width, int height)
@@ -218,7 +211,7 @@ Box2 ViewManager::GetFacetboxBounds() const
     int width = 0;
     int height = 0;
     GetFacetboxSize(width, height);
-    const Vector2 half(std::trunc(width / 2.0), std::trunc(height / 2.0));
+    const Vector2 half = Truncated(Vector2(width, height) * 0.5);
     const Corner corner = CornerOf(*facetbox);
     const double top = viewportHeight - RibbonOver(corner.right, width).value_or(0);
     return {{corner.right ? viewportWidth - half.x : half.x, corner.top ? top - half.y : half.y}, half};

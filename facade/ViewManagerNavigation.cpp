@@ -1,7 +1,7 @@
 // The view manager's own navigation: pan and orbit with the middle button, zoom with the mouse wheel.
 
 #include "camera/Geometry.h"
-#include "facade/Parts.h"
+#include "facade/Widgets.h"
 
 namespace Orvanto {
 
@@ -164,8 +164,7 @@ void ViewManager::ReturnFromMouseNavigation()
 void ViewManager::SaveGyrodialPosition()
 {
     if (const PixelIcon2D* map = Call(Call(gyrodial, &Gyrodial::GetActiveTrackMenu), &TrackMenu::GetRegionMap)) {
-        const Vector2 centre = map->GetPosition();
-        savedGyrodialOffset = Vector2(std::trunc(centre.x) - mouseX, std::trunc(centre.y) - mouseY);
+        savedGyrodialOffset = Truncated(map->GetPosition()) - Vector2(mouseX, mouseY);
     }
 }
 

@@ -1,6 +1,7 @@
 // The view manager's registry of tools.
 
-#include "facade/Parts.h"
+#include "camera/EngineCalls.h"
+#include "facade/Widgets.h"
 
 #include <algorithm>
 #include <utility>
@@ -46,7 +47,7 @@ bool ViewManager::SetActiveTool(int id)
         activeTool->Activate();
         Call(navigationBar, &NavigationBar::SetItemSelected, id, true);
     }
-    RequestRedraw();
+    RequestRedraw(cameraOperations);
     return activeToolId == id;
 }
 

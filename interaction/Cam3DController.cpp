@@ -1,5 +1,6 @@
 #include <Orvanto/interaction/Cam3DController.h>
 
+#include "camera/EngineCalls.h"
 #include "interaction/OverlayPass.h"
 #include "interaction/Pivot.h"
 
@@ -18,16 +19,14 @@ Vector3 Scaled(const Vector3& v, const double (&factors)[3])
 
 } // namespace
 
-class Cam3DHideHUDTimer : public IntervalTimer {
+class Cam3DHideHUDTimer final : public IntervalTimer {
 public:
     explicit Cam3DHideHUDTimer(Cam3DController& owner) : controller(owner) {}
 
     void OnTimer() override
     {
         controller.SetHUDMessage(nullptr);
-        if (CameraOperations* const engine = controller.GetOrvanto()) {
-            engine->Refresh();
-        }
+        RequestRedraw(controller.GetOrvanto());
     }
 
 private:

@@ -1,5 +1,6 @@
 #include <Orvanto/interaction/Cam3DController.h>
 
+#include "camera/EngineCalls.h"
 #include "camera/Geometry.h"
 #include "interaction/Pivot.h"
 
@@ -27,11 +28,6 @@ constexpr ViewKey viewKeys[] = {
     {ID_C3DKEY_BACK, ViewAlignShotParameters::CAMERA_DIRECTION_POSITIVE_FRONT},
     {ID_C3DKEY_FRONT, ViewAlignShotParameters::CAMERA_DIRECTION_NEGATIVE_FRONT},
 };
-
-TransitionShotParameters TransitionTo(const CameraParameters& camera)
-{
-    return {camera, 1, transitionSeconds};
-}
 
 } // namespace
 
@@ -127,7 +123,7 @@ bool Cam3DController::GoToHomeView()
     if (!cameraOperations) {
         return false;
     }
-    cameraOperations->BeginShot(TransitionTo(cameraOperations->GetHomeCamera()));
+    cameraOperations->BeginShot(TransitionTo(cameraOperations->GetHomeCamera(), transitionSeconds));
     rewindShotObserver.OpenForShot(*cameraOperations, rewindHistory);
     return true;
 }
@@ -159,7 +155,7 @@ bool Cam3DController::StepHistory(bool forward)
     if (ShouldKeepSceneUpright()) {
         AlignCameraToUpDirection(camera, cameraOperations->GetApplicationParameters().worldUp);
     }
-    cameraOperations->BeginShot(TransitionTo(camera));
+    cameraOperations->BeginShot(TransitionTo(camera, transitionSeconds));
     rewindShotObserver.OpenForShot(*cameraOperations, nullptr);
     return true;
 }

@@ -1,5 +1,6 @@
 #include <Orvanto/interaction/Gesture.h>
 
+#include "camera/EngineCalls.h"
 #include "interaction/Pivot.h"
 #include "interaction/Viewport.h"
 

@@ -1,5 +1,6 @@
 #include "interaction/Pivot.h"
 
+#include "camera/EngineCalls.h"
 #include "camera/Geometry.h"
 #include "interaction/Viewport.h"
 
@@ -7,13 +8,6 @@
 #include <Orvanto/interaction/Renderer.h>
 
 namespace Orvanto {
-
-CameraParameters HostCamera(CameraOperations& engine)
-{
-    CameraParameters camera;
-    engine.UpdateCameraParameters(camera);
-    return camera;
-}
 
 ScenePick PickScene(CameraOperations& engine, Renderer* renderer, int x, int y)
 {

@@ -19,9 +19,6 @@ struct ScenePick {
     bool hit = false;
 };
 
-/// The camera as the host has it now. The engine's own copy is as old as the last frame.
-CameraParameters HostCamera(CameraOperations& engine);
-
 /// Looks through an overlay pixel of the host's camera. Without a renderer nothing is hit.
 ScenePick PickScene(CameraOperations& engine, Renderer* renderer, int x, int y);
 

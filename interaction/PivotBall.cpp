@@ -1,5 +1,6 @@
 #include <Orvanto/interaction/PivotBall.h>
 
+#include "camera/EngineCalls.h"
 #include "interaction/OverlayPass.h"
 
 #include <Orvanto/camera/Timer.h>
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int alphaChannel = 3;
 constexpr MaterialParams ballMaterial{.color = {0, 1, 0, 1}};
-constexpr MaterialParams innerMaterial{.color = {0, 0.25F, 0, 0.5F}};
+constexpr MaterialParams innerMaterial{.color = {0, 0.25f, 0, 0.5f}};
 
 /// The ball's size as a share of the view's longer side.
 constexpr double shareOfView = 0.025;
@@ -77,9 +78,7 @@ public:
     void OnTimer() override
     {
         owner.SetVisible(false);
-        if (CameraOperations* engine = owner.GetOrvanto()) {
-            engine->Refresh();
-        }
+        RequestRedraw(owner.GetOrvanto());
     }
 
 private:
@@ -189,6 +188,25 @@ void PivotBall::UpdateLabelPosition(const CameraParameters& camera, int viewport
     labelIcon->SetPosition(top ? *top + Vector2(0, labelLift * size.y) : offScreen);
 }
 
+void PivotBall::DrawBall(const CameraParameters& camera, const Box2& viewport)
+{
+    ballIcon->SetPosition(camera.pivot);
+    innerIcon->SetPosition(camera.pivot);
+    innerIcon->SetSize(ballIcon->GetSize());
+    UpdateOpacity(camera);
+    innerIcon->GetMaterial().color[alphaChannel] =
+        innerMaterial.color[alphaChannel] * ballIcon->GetMaterial().color[alphaChannel];
+
+    if (const OverlayPass pass{*renderer, viewport, camera, Renderer::RENDER_MODE_IN_SCENE}) {
+        // The core comes once without regard to depth, so that a pivot inside an object still shows.
+        for (const RenderFlags flags : {RENDER_FLAGS_TRANSLUCENT, RENDER_FLAGS_FILLED}) {
+            innerIcon->GetMaterial().renderFlags = flags;
+            renderer->RenderIcon3D(innerIcon.get());
+        }
+        renderer->RenderIcon3D(ballIcon.get());
+    }
+}
+
 void PivotBall::Draw()
 {
     if (!IsVisible() || !cameraOperations || !renderer) {
@@ -197,22 +215,7 @@ void PivotBall::Draw()
     const CameraParameters& camera = cameraOperations->GetCameraParameters();
     const Viewport viewport(*cameraOperations);
 
-    ballIcon->SetPosition(camera.pivot);
-    innerIcon->SetPosition(camera.pivot);
-    innerIcon->SetSize(ballIcon->GetSize());
-    UpdateOpacity(camera);
-    innerIcon->GetMaterial().color[alphaChannel] =
-        innerMaterial.color[alphaChannel] * ballIcon->GetMaterial().color[alphaChannel];
-
-    if (const OverlayPass pass{*renderer, viewport.Box(), camera, Renderer::RENDER_MODE_IN_SCENE}) {
-        // The core comes once without regard to depth, so that a pivot inside an object still shows.
-        for (const RenderFlags flags : {RENDER_FLAGS_TRANSLUCENT, RENDER_FLAGS_FILLED}) {
-            innerIcon->GetMaterial().renderFlags = flags;
-            renderer->RenderIcon3D(innerIcon.get());
-        }
-        renderer->RenderIcon3D(ballIcon.get());
-    }
-
+    DrawBall(camera, viewport.Box());
     if (labelIcon) {
         UpdateLabelPosition(camera, viewport.width, viewport.height);
         if (const OverlayPass pass{*renderer, viewport, camera}) {

@@ -90,6 +90,24 @@ void RewindHistory::SlideTimeline(const Vector2& pointer)
     scrolled += scroll;
     bracketPosition.x = pointerX - scrolled;
 
+    const auto [selectedX, stripMove] = SnapBracket(scroll);
+
+    // The weights follow the strip as it lay before this slide moved it.
+    WeighElements(selectedX);
+    for (Element& element : elements) {
+        Place(element, element.bounds.center + Vector2(stripMove, 0));
+    }
+    SelectHeaviestElement(selectedX);
+    KeepBracketOnStrip();
+
+    const int index = timelineElementIndex;
+    const double weight = elements[index].weight;
+    observers.Notify(&RewindHistoryObserver::OnTimelineSlid, index, weight);
+}
+
+/// Lets an element within reach catch the bracket, after the strip has scrolled by so much.
+RewindHistory::Slide RewindHistory::SnapBracket(double scroll)
+{
     double stripMove = snapShift - scroll;
     snapShift = 0;
     double selectedX = bracketPosition.x;
@@ -105,18 +123,7 @@ void RewindHistory::SlideTimeline(const Vector2& pointer)
             stripMove -= snapShift;
         }
     }
-
-    // The weights follow the strip as it lay before this slide moved it.
-    WeighElements(selectedX);
-    for (Element& element : elements) {
-        Place(element, element.bounds.center + Vector2(stripMove, 0));
-    }
-    SelectHeaviestElement(selectedX);
-    KeepBracketOnStrip();
-
-    const int index = timelineElementIndex;
-    const double weight = elements[index].weight;
-    observers.Notify(&RewindHistoryObserver::OnTimelineSlid, index, weight);
+    return {selectedX, stripMove};
 }
 
 /// How far the pointer pushes past a limit, up to what brings the strip's end on that side into view.

@@ -27,6 +27,13 @@ struct Viewport {
     /// Where a pointer shows that has wrapped around the edges any number of times. 0 along an empty axis.
     constexpr Vector2 Wrap(int x, int y) const { return Vector2(WrapInto(x, width), WrapInto(y, height)); }
 
+    /// As `Wrap`, but a pointer that has reached the left or the bottom edge is already on the opposite one.
+    constexpr Vector2 WrapEagerly(int x, int y) const
+    {
+        const Vector2 wrapped = Wrap(x, y);
+        return {x <= 0 && wrapped.x == 0 ? width : wrapped.x, y <= 0 && wrapped.y == 0 ? height : wrapped.y};
+    }
+
     /// Half of what the camera shows here at a depth, taken as a symmetric view and fitted by the host.
     Vector2 HalfViewAt(const CameraParameters& camera, double depth) const
     {

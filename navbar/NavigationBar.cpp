@@ -1,5 +1,7 @@
 // The navigation bar's lifecycle and location, and what it passes on to its toolbar.
 
+#include "camera/EngineCalls.h"
+#include "interaction/NoText.h"
 #include "navbar/NavigationBarToolbarObserver.h"
 
 #include <Orvanto/camera/CameraOperations.h>
@@ -59,7 +61,7 @@ bool NavigationBar::Create()
     made->SetVisible(visible);
     PopulateItems();
     if (toolbar != made) {
-        return false; // an observer destroyed the bar while it was asked for its items
+        return false; // An observer destroyed the bar while it was asked for its items.
     }
     ShowActiveWheel();
 
@@ -131,7 +133,7 @@ void NavigationBar::SetLocation(Location newLocation, const Vector2& offset)
     if (newLocation < NAVBAR_LOCATION_LINKED || newLocation > NAVBAR_LOCATION_BOTTOM) {
         return;
     }
-    const Vector2 newOffset = offset; // it may be the toolbar's own, which the end of a drag changes
+    const Vector2 newOffset = offset; // It may be the toolbar's own, which the end of a drag changes.
     EndDrag();
     location = newLocation;
     locationOffset = newOffset;
@@ -183,9 +185,7 @@ void NavigationBar::ShowLocation()
     if (toolbar) {
         toolbar->PostRefresh();
     }
-    if (orvanto) {
-        orvanto->Refresh();
-    }
+    RequestRedraw(orvanto);
 }
 
 // Passed on. A call that the host may have overridden holds the toolbar, in case it ends in `Destroy`.
@@ -252,8 +252,7 @@ void NavigationBar::CancelGesture()
 
 const std::wstring& NavigationBar::GetTooltip() const
 {
-    static const std::wstring noTooltip;
-    return toolbar ? toolbar->GetTooltip() : noTooltip;
+    return toolbar ? toolbar->GetTooltip() : NoText();
 }
 
 bool NavigationBar::ChooseFlyoutItem(int tag)

@@ -1,8 +1,8 @@
 // What the navigation bar tells the host.
 
-#include "camera/Geometry.h"
-
 #include <Orvanto/navbar/NavigationBar.h>
+
+#include "camera/Geometry.h"
 
 namespace Orvanto {
 namespace {

@@ -1,8 +1,9 @@
 // The navigation bar's items: what they are, how large, and which of them are left out.
 
-#include "camera/Geometry.h"
-
 #include <Orvanto/navbar/NavigationBar.h>
+
+#include "camera/EngineCalls.h"
+#include "camera/Geometry.h"
 
 #include <span>
 
@@ -102,14 +103,9 @@ ToolbarItem MakeItem(const Kind& kind, const Face& face, Renderer& renderer)
     return item;
 }
 
-int Scaled(int pixels, float factor)
-{
-    return SaturateToInt(static_cast<float>(pixels) * factor);
-}
-
 void ScaleItem(ToolbarItem& item, float factor)
 {
-    item.SetSize(Scaled(item.GetWidth(), factor), Scaled(item.GetHeight(), factor));
+    item.SetSize(ScaledPixels(item.GetWidth(), factor), ScaledPixels(item.GetHeight(), factor));
     ResourceIcon2D& icon = item.GetIcon();
     icon.SetSize(SaturateToInt(icon.GetWidth() * factor), SaturateToInt(icon.GetHeight() * factor));
 }
@@ -170,9 +166,9 @@ void NavigationBar::PopulateControlIcons()
     if (!toolbar) {
         return;
     }
-    const int control = Scaled(controlIconSize, scaleFactor);
-    const int gripLength = Scaled(gripIconLength, scaleFactor);
-    const int gripThickness = Scaled(gripIconThickness, scaleFactor);
+    const int control = ScaledPixels(controlIconSize, scaleFactor);
+    const int gripLength = ScaledPixels(gripIconLength, scaleFactor);
+    const int gripThickness = ScaledPixels(gripIconThickness, scaleFactor);
     toolbar->SetFlyoutIcon(ID_TEX_NavBarFlyout, control, control);
     toolbar->SetGripHandleIcon(Toolbar::ORIENTATION_VERTICAL, ID_TEX_NONE, gripLength, gripThickness);
     toolbar->SetGripHandleIcon(Toolbar::ORIENTATION_HORIZONTAL, ID_TEX_NONE, gripThickness, gripLength);
@@ -199,7 +195,7 @@ void NavigationBar::SetScaleFactor(float factor)
         PopulateControlIcons();
         ScaleItems(change);
         held->ApplyItemChanges();
-        held->RequestFrame();
+        RequestRedraw(held->GetOrvanto());
     }
 }
 
@@ -208,7 +204,7 @@ void NavigationBar::ScaleItems(float factor)
     for (std::size_t i = 0; toolbar && i < toolbar->GetItems().GetCount(); ++i) {
         ToolbarItem& item = toolbar->GetItems().GetAt(i);
         ScaleItem(item, factor);
-        item.SetFlyoutIconSize(Scaled(item.GetFlyoutIconSize(), factor));
+        item.SetFlyoutIconSize(ScaledPixels(item.GetFlyoutIconSize(), factor));
         for (std::size_t child = 0; child < item.GetFlyoutItems().GetCount(); ++child) {
             ScaleItem(item.GetFlyoutItems().GetAt(child), factor);
         }

@@ -1,7 +1,10 @@
 // A toolbar's lifecycle, settings, items and notifications.
 
-#include <Orvanto/camera/CameraOperations.h>
 #include <Orvanto/navbar/Toolbar.h>
+
+#include "camera/EngineCalls.h"
+
+#include <Orvanto/camera/CameraOperations.h>
 
 #include <algorithm>
 
@@ -107,14 +110,7 @@ void Toolbar::PostRefresh()
 {
     if (!refreshPosted && orvanto) {
         refreshPosted = true;
-        RequestFrame();
-    }
-}
-
-void Toolbar::RequestFrame() const
-{
-    if (orvanto) {
-        orvanto->Refresh();
+        RequestRedraw(orvanto);
     }
 }
 

@@ -1,9 +1,11 @@
 // How a toolbar fades, slides and grows.
 
+#include <Orvanto/navbar/Toolbar.h>
+
+#include "camera/EngineCalls.h"
 #include "camera/Geometry.h"
 
 #include <Orvanto/camera/CameraOperations.h>
-#include <Orvanto/navbar/Toolbar.h>
 
 #include <utility>
 
@@ -26,7 +28,7 @@ bool StartToward(ChangingInTimeValueChain& value, double target, double seconds)
         return false;
     }
     value.Start(present, target, seconds, linear);
-    value.GetValue(); // sets its clock going
+    value.GetValue(); // Sets its clock going.
     return true;
 }
 
@@ -115,7 +117,7 @@ void Toolbar::SetVisible(bool isVisible)
 
 bool Toolbar::DrawOpacityAnimation()
 {
-    opacity.GetValue(); // only a read ends a fade, and there was none if the host refused the pass
+    opacity.GetValue(); // Only a read ends a fade, and there was none if the host refused the pass.
     return opacity.IsChangingInTime() || std::exchange(opacityAnimationInProgress, false);
 }
 
@@ -177,7 +179,7 @@ bool Toolbar::StartMotion(ChangingInTimeVector2& value, const Vector2& target, M
 
     // Marked now, so that the items arrive even if it is all over before the next frame.
     motion.inProgress = true;
-    RequestFrame();
+    RequestRedraw(orvanto);
     return true;
 }
 

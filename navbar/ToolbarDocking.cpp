@@ -1,5 +1,6 @@
 // Where a toolbar stands in the viewport, beside the ribbon and the cube, and where it goes when it is dropped.
 
+#include "camera/EngineCalls.h"
 #include "interaction/Viewport.h"
 #include "navbar/ToolbarGeometry.h"
 
@@ -46,7 +47,7 @@ constexpr bool ReachesBottom(const Box2& box)
 
 Vector2 WholeSizeOf(const Box2& box)
 {
-    return Vector2(std::trunc(box.halfSize.x), std::trunc(box.halfSize.y)) * 2;
+    return Truncated(box.halfSize) * 2;
 }
 
 bool Touch(const Box2& a, const Box2& b)
@@ -254,7 +255,7 @@ void Toolbar::Drop()
     if (renderer) {
         renderer->SetCursorID(ID_CUR_DEFAULT);
     }
-    RequestFrame();
+    RequestRedraw(orvanto);
 }
 
 } // namespace Orvanto

@@ -1,5 +1,6 @@
 // A toolbar's frame.
 
+#include "camera/EngineCalls.h"
 #include "interaction/OverlayPass.h"
 #include "navbar/ToolbarGeometry.h"
 
@@ -59,7 +60,7 @@ void Toolbar::Draw()
         ShowCursor();
     }
     if (DrawOpacityAnimation() || sliding || growing) {
-        RequestFrame();
+        RequestRedraw(orvanto);
     }
 }
 
@@ -131,21 +132,23 @@ void Toolbar::DrawBackground()
     DrawBorders();
 }
 
+void Toolbar::DrawHeaderRule(const Box2& bounds)
+{
+    if (const ToolbarItem* close = HeaderCloseItem()) {
+        const ToolbarAxes axes(orientation);
+        const double depth = axes.Along(SizeOf(*close)) + borderWidth + headerLineWidth / 2;
+        const Box2 rule = axes.FromHead(bounds, depth, depth, borderWidth);
+        DrawLine(rule.Min(), rule.Max(), Material(separatorColor, RENDER_FLAGS_OUTLINE));
+    }
+}
+
 void Toolbar::DrawBorders()
 {
     if (borderWidth < 1) {
         return;
     }
-    const auto line = [this](const Vector2& from, const Vector2& to, const MaterialParams& material) {
-        DrawLine(from.x, from.y, to.x, to.y, material);
-    };
     const Box2 bounds = toolbarBounds.GetValue();
-    if (const ToolbarItem* close = HeaderCloseItem()) {
-        const ToolbarAxes axes(orientation);
-        const double depth = axes.Along(SizeOf(*close)) + borderWidth + headerLineWidth / 2;
-        const Box2 rule = axes.FromHead(bounds, depth, depth, borderWidth);
-        line(rule.Min(), rule.Max(), Material(separatorColor, RENDER_FLAGS_OUTLINE));
-    }
+    DrawHeaderRule(bounds);
 
     const MaterialParams border = Material(borderColor, RENDER_FLAGS_OUTLINE);
     MaterialParams highlight = Material(highlightColor, RENDER_FLAGS_OUTLINE);
@@ -155,8 +158,8 @@ void Toolbar::DrawBorders()
     const auto side = [&](const ToolbarAxes& axes, double toward, double halfLength, double highlightDepth) {
         const double middle = toward * (axes.Across(bounds.halfSize) - borderWidth / 2.0);
         const auto lineAt = [&](double offset, const MaterialParams& material) {
-            line(bounds.center + axes.Size(-halfLength, offset),
-                 bounds.center + axes.Size(halfLength + lineOvershoot, offset), material);
+            DrawLine(bounds.center + axes.Size(-halfLength, offset),
+                     bounds.center + axes.Size(halfLength + lineOvershoot, offset), material);
         };
         lineAt(middle + halfPixel, border);
         lineAt(middle - halfPixel, border);
@@ -252,6 +255,11 @@ void Toolbar::DrawBox(const Box2& box, const MaterialParams& material) const
     if (renderer) {
         RenderBox(*renderer, box, material);
     }
+}
+
+void Toolbar::DrawLine(const Vector2& from, const Vector2& to, const MaterialParams& material) const
+{
+    DrawLine(from.x, from.y, to.x, to.y, material);
 }
 
 void Toolbar::DrawLine(double x0, double y0, double x1, double y1, const Renderer::MaterialParams& material) const

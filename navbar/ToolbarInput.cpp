@@ -1,5 +1,7 @@
 // How a toolbar follows the pointer.
 
+#include "camera/EngineCalls.h"
+#include "interaction/NoText.h"
 #include "navbar/ToolbarGeometry.h"
 
 #include <algorithm>
@@ -99,7 +101,7 @@ void Toolbar::Update()
 
     changed |= UpdateOpacity();
     if (changed && IsOnScreen()) {
-        RequestFrame();
+        RequestRedraw(orvanto);
     }
 }
 
@@ -123,9 +125,8 @@ const ToolbarItem* Toolbar::TooltipItem() const
 
 const std::wstring& Toolbar::GetTooltip() const
 {
-    static const std::wstring noTooltip;
     const ToolbarItem* item = TooltipItem();
-    return item ? item->GetTooltip() : noTooltip;
+    return item ? item->GetTooltip() : NoText();
 }
 
 int Toolbar::GetCurrentTooltipItemTag() const
@@ -158,7 +159,7 @@ bool Toolbar::OnMouseMove(int x, int y)
         edgeOffset = dragStartOffset + (mousePosition - mouseDownPosition);
         ConstrainToViewport();
         Refresh();
-        RequestFrame();
+        RequestRedraw(orvanto);
         return true;
     }
     UpdateAndReportHover();
@@ -168,7 +169,7 @@ bool Toolbar::OnMouseMove(int x, int y)
 bool Toolbar::OnLeftMouseDown(int x, int y)
 {
     const auto alive = KeepAlive();
-    EndPress(); // in case the last release was lost
+    EndPress(); // In case the last release was lost.
     if (disabled) {
         return false;
     }

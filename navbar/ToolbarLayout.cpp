@@ -114,7 +114,7 @@ void Toolbar::RecalculateLayout()
     PlaceItems(sections);
     if (!laidOut) {
         laidOut = true;
-        growth.wanted = false; // the first size is taken at once, and leaves nothing to grow into
+        growth.wanted = false; // The first size is taken at once, and leaves nothing to grow into.
     }
 
     for (const ItemHandle& item : changed) {

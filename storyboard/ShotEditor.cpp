@@ -1,6 +1,6 @@
 #include <Orvanto/storyboard/ShotEditor.h>
 
-#include "interaction/Pivot.h"
+#include "camera/EngineCalls.h"
 #include "storyboard/StoredCamera.h"
 #include "storyboard/WalkRecorder.h"
 

@@ -1,8 +1,9 @@
 #include <Orvanto/storyboard/ShotSpecification.h>
 
-#include <Orvanto/camera/CameraOperations.h>
-
+#include "camera/EngineCalls.h"
 #include "camera/Geometry.h"
+
+#include <Orvanto/camera/CameraOperations.h>
 
 namespace Orvanto {
 namespace {
@@ -63,7 +64,7 @@ bool ShotSpecification::BeginShot(CameraOperations* engine)
         }
         [[fallthrough]];
     case SHOT_TYPE_CAMERA:
-        return engine->BeginShot(TransitionShotParameters{.target = camera, .motionFraction = 1, .duration = duration});
+        return engine->BeginShot(TransitionTo(camera, duration));
     }
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include <Orvanto/storyboard/Storyboard.h>
 
+#include "camera/EngineCalls.h"
 #include "storyboard/WalkRecorder.h"
 
 #include <utility>
@@ -29,12 +30,12 @@ std::vector<TextureID> StripImages()
 
 } // namespace
 
-Storyboard::Storyboard() : rewindRecord(std::make_unique<RewindRecord>()) {}
+Storyboard::Storyboard() = default;
 
 Storyboard::~Storyboard()
 {
     EndRecording();
-    rewindRecord->Close();
+    rewindRecord.Close();
 }
 
 void Storyboard::SetOrvanto(CameraOperations* engine)
@@ -42,7 +43,7 @@ void Storyboard::SetOrvanto(CameraOperations* engine)
     if (engine != cameraOperations) {
         StopPlayback();
         CancelRecordWalk();
-        rewindRecord->Close();
+        rewindRecord.Close();
         cameraOperations = engine;
     }
 }
@@ -66,7 +67,7 @@ void Storyboard::SetRenderer(Renderer* newRenderer)
 void Storyboard::SetRewindHistory(RewindHistory* history)
 {
     if (std::exchange(rewindHistory, history) != history) {
-        rewindRecord->Close();
+        rewindRecord.Close();
         CancelRecordWalk();
     }
 }
@@ -88,7 +89,7 @@ bool Storyboard::Destroy()
     created = false;
     LoadTexts();
     SetVisible(false);
-    rewindRecord->Close();
+    rewindRecord.Close();
     return true;
 }
 
@@ -117,13 +118,6 @@ void Storyboard::HoldImages()
     }
 }
 
-void Storyboard::Refresh() const
-{
-    if (cameraOperations) {
-        cameraOperations->Refresh();
-    }
-}
-
 void Storyboard::SetVisible(bool show)
 {
     if (std::exchange(visible, show) == show) {
@@ -131,7 +125,7 @@ void Storyboard::SetVisible(bool show)
     }
     HoldImages();
     Update();
-    Refresh();
+    RequestRedraw(cameraOperations);
     if (!show) {
         ForgetInput();
         CancelRecordWalk();
@@ -150,7 +144,7 @@ void Storyboard::SetMode(Mode newMode)
         return;
     }
     RebuildDisplayElements();
-    Refresh();
+    RequestRedraw(cameraOperations);
     if (mode == MODE_PLAYBACK_ONLY) {
         CancelRecordWalk();
         CloseShotEditor();
@@ -183,7 +177,7 @@ void Storyboard::SetViewportSize(int width, int height)
     viewportHeight = height;
     InvalidateLayout();
     if (visible) {
-        Refresh();
+        RequestRedraw(cameraOperations);
     }
 }
 

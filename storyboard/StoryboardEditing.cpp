@@ -2,8 +2,8 @@
 
 #include <Orvanto/storyboard/Storyboard.h>
 
+#include "camera/EngineCalls.h"
 #include "camera/Geometry.h"
-#include "interaction/Pivot.h"
 #include "storyboard/StoredCamera.h"
 #include "storyboard/WalkRecorder.h"
 
@@ -271,7 +271,7 @@ bool Storyboard::BeginRecordWalk()
     }
     walkRecorder = std::make_shared<WalkRecorder>(*this);
     ForgetInput();
-    rewindRecord->Close();
+    rewindRecord.Close();
     AnnounceRecording(true);
     return true;
 }
@@ -308,7 +308,7 @@ std::shared_ptr<WalkRecorder> Storyboard::EndRecording()
 
 void Storyboard::AnnounceRecording(bool recording)
 {
-    Refresh();
+    RequestRedraw(cameraOperations);
     if (shotEditor && IsRecordingWalk() == recording) {
         shotEditor->OnRecordWalkChanged(recording);
     }

@@ -1,5 +1,6 @@
 // What lies under the pointer.
 
+#include "interaction/NoText.h"
 #include "storyboard/Rows.h"
 
 #include <utility>
@@ -26,12 +27,6 @@ constexpr Vector2 titleBarReach(85, 8);
 Box2 Grown(const Box2& box, const Vector2& margin)
 {
     return {box.center, box.halfSize + margin};
-}
-
-const std::wstring& NoText()
-{
-    static const std::wstring empty;
-    return empty;
 }
 
 } // namespace

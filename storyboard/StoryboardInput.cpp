@@ -1,5 +1,6 @@
 // What the pointer and the keys do.
 
+#include "camera/EngineCalls.h"
 #include "storyboard/Rows.h"
 #include "storyboard/WalkRecorder.h"
 
@@ -47,7 +48,7 @@ bool Storyboard::OnMouseMove(int x, int y)
         Scroll(dx);
     }
     if (IsGrabbing(sequenceRow) || IsGrabbing(shotRow)) {
-        Refresh();
+        RequestRedraw(cameraOperations);
     }
     return DraggingStoryBoardItem() && ctrlDown;
 }
@@ -97,7 +98,7 @@ bool Storyboard::OnLeftMouseDown(int x, int y)
     } else {
         PressTitleButton(hover.button);
     }
-    Refresh();
+    RequestRedraw(cameraOperations);
     return true;
 }
 

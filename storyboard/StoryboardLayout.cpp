@@ -1,5 +1,6 @@
 // Where the slides go, and the pictures that they show.
 
+#include "camera/EngineCalls.h"
 #include "storyboard/Rows.h"
 
 #include <utility>
@@ -33,7 +34,7 @@ void Storyboard::Update()
     }
     const bool moved = UpdateDisplay();
     if (UpdatePosition() || moved) {
-        Refresh();
+        RequestRedraw(cameraOperations);
     }
 }
 
@@ -190,7 +191,7 @@ int Storyboard::GapOffset(RowType type) const
 
 Box2 Storyboard::BoundsOf(TitleButton button) const
 {
-    constexpr double centers[] = {0, 100, 121, 142, 175}; // by TitleButton
+    constexpr double centers[] = {0, 100, 121, 142, 175}; // By TitleButton.
     return {position + Vector2(centers[static_cast<int>(button)], titleButtonY) * scale,
             Vector2(Scaled(titleButtonHalfSize))};
 }

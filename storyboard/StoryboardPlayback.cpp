@@ -2,9 +2,8 @@
 
 #include <Orvanto/storyboard/Storyboard.h>
 
+#include "camera/EngineCalls.h"
 #include "camera/Geometry.h"
-
-#include <Orvanto/interaction/Gesture.h>
 
 #include <utility>
 
@@ -15,9 +14,7 @@ constexpr double targetSeconds = 0.25;
 
 void ApplyCamera(CameraOperations& engine, const CameraParameters& camera)
 {
-    if (IsFinite(camera)) {
-        engine.SetCameraParameters(camera);
-    }
+    ApplyIfFinite(engine, camera);
     engine.Refresh();
 }
 
@@ -91,7 +88,7 @@ bool Storyboard::PreviewShot(ShotSpecification* shot, bool repeat)
     previewLoop = repeat;
 
     // What was being played or targeted ends here, and not at a view of the preview.
-    rewindRecord->Close();
+    rewindRecord.Close();
 
     const auto isStillOn = [&] { return IsPreviewing() && playhead.shot == shot; };
     observers.Notify([&](StoryboardObserver& observer) {
@@ -124,9 +121,9 @@ bool Storyboard::BeginShot(ShotSpecification* shot)
 
 void Storyboard::OpenRecord()
 {
-    rewindRecord->Close();
+    rewindRecord.Close();
     if (cameraOperations) {
-        rewindRecord->Open(*cameraOperations, rewindHistory);
+        rewindRecord.Open(*cameraOperations, rewindHistory);
     }
 }
 
@@ -172,7 +169,7 @@ bool Storyboard::ResumePlayback()
             observer.OnPlaybackResumed();
         }
     });
-    Refresh();
+    RequestRedraw(cameraOperations);
     if (isStillOn() && BeginShot(playhead.shot) && cameraOperations && elapsed > 0) {
         cameraOperations->AdvanceActiveShot(elapsed);
     }
@@ -194,7 +191,7 @@ void Storyboard::EndPlayback()
     const CameraParameters before = cameraBeforePreview;
     playhead = {};
     if (ended == State::Paused) {
-        Refresh();
+        RequestRedraw(cameraOperations);
         return;
     }
     if (cameraOperations) {
@@ -211,7 +208,7 @@ void Storyboard::EndPlayback()
 
 void Storyboard::AnnounceStop()
 {
-    Refresh();
+    RequestRedraw(cameraOperations);
     observers.Notify([&](StoryboardObserver& observer) {
         if (!IsPlayingBack()) {
             observer.OnPlaybackStopped();
@@ -235,12 +232,12 @@ bool Storyboard::TargetShot(ShotSpecification* shot)
         }
     });
     if (!cameraOperations || !watched ||
-        !cameraOperations->BeginShot(TransitionShotParameters{shot->GetCameraParameters(), 1, targetSeconds})) {
+        !cameraOperations->BeginShot(TransitionTo(shot->GetCameraParameters(), targetSeconds))) {
         return false;
     }
     // The record ends with the move, so that one which interrupts it finds the history free.
     OpenRecord();
-    rewindRecord->CloseWithShot();
+    rewindRecord.CloseWithShot();
     return true;
 }
 
@@ -258,7 +255,7 @@ Storyboard::Cover Storyboard::StepPlayback()
         cover = cameraOperations->IsShotActive() ? FadeOfRunningShot() : MoveOn();
     }
     if (!IsPlayingBack() && cameraOperations && !cameraOperations->IsShotActive()) {
-        rewindRecord->Close();
+        rewindRecord.Close();
     }
     return cover;
 }

@@ -1,5 +1,7 @@
 #include <Orvanto/storyboard/UndoQueue.h>
 
+#include "camera/ScopedFlag.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -53,13 +55,7 @@ void UndoQueue::Clear()
 
 void UndoQueue::Run(UndoCommand& command, void (UndoCommand::*step)())
 {
-    // A host's command may throw, which must not lock the queue for good.
-    struct Restorer {
-        bool& flag;
-        bool before;
-        ~Restorer() { flag = before; }
-    };
-    const Restorer restorer{running, std::exchange(running, true)};
+    const ScopedFlag inCommand(running);
     (command.*step)();
 }
 

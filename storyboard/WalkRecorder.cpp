@@ -1,6 +1,7 @@
 #include "storyboard/WalkRecorder.h"
 
-#include "interaction/OverlayPass.h"
+#include "camera/EngineCalls.h"
+#include "interaction/Instruments.h"
 #include "storyboard/StoredCamera.h"
 
 #include <Orvanto/camera/operations/FlyOperation.h>
@@ -13,17 +14,6 @@ namespace Orvanto {
 namespace {
 
 constexpr TextureID walkImages[] = {ID_TEX_GDwalkA, ID_TEX_GDheight, ID_TEX_GDheighthandleI, ID_TEX_GDheighthandleA};
-
-/// The walk is steered from low in the view, which leaves most of the pointer's travel for going forward.
-Vector2 MarkerIn(const Viewport& viewport)
-{
-    return {viewport.width / 2.0, viewport.height / 5.0};
-}
-
-constexpr Vector2 gaugeHalfSize(64);
-constexpr Vector2 handleHalfSize(16);
-constexpr double handleTravel = 86;
-constexpr double halfway = 0.5;
 
 } // namespace
 
@@ -39,7 +29,7 @@ void WalkRecorder::OnLeftMouseDown(int x, int y)
     gesture.HoldImages(storyboard.renderer, walkImages);
     engine->AddOperationObserver(this);
 
-    const Vector2 marker = MarkerIn({storyboard.viewportWidth, storyboard.viewportHeight});
+    const Vector2 marker = WalkMarkerPosition({storyboard.viewportWidth, storyboard.viewportHeight});
     pointer = start = {SaturateToInt(marker.x), SaturateToInt(marker.y)};
     storyboard.renderer->SetCursorPosition(start.x, start.y);
     SwitchTo(OPERATION_TYPE_FLY, start);
@@ -71,7 +61,7 @@ void WalkRecorder::OnKeyDown(KeyID key)
     } else if (key == ID_KEY_SHIFT && !IsInHeightMode()) {
         heightAnchor = pointer;
         SwitchTo(OPERATION_TYPE_HEIGHT, pointer);
-        startHeightRatio = HeightRatio().value_or(halfway);
+        startHeightRatio = HeightRatio().value_or(HeightSlider::halfway);
     }
 }
 
@@ -112,11 +102,8 @@ void WalkRecorder::OnEndOperation(OperationType)
 
 std::optional<double> WalkRecorder::HeightRatio() const
 {
-    const Operation* const operation = engine ? engine->GetActiveOperation(OPERATION_TYPE_HEIGHT) : nullptr;
-    if (!operation) {
-        return std::nullopt;
-    }
-    return static_cast<const HeightOperation*>(operation)->GetHeightRatio();
+    const auto* lift = Running<HeightOperation>(engine, OPERATION_TYPE_HEIGHT);
+    return lift ? std::optional(lift->GetHeightRatio()) : std::nullopt;
 }
 
 void WalkRecorder::Draw()
@@ -126,29 +113,15 @@ void WalkRecorder::Draw()
         if (!IsWalking()) {
             pass.DrawMessage(storyboard.walkTipHUD.get());
         } else if (IsInHeightMode()) {
-            DrawHeightGauge(pass);
+            const HeightSlider slider{viewport.WrapEagerly(heightAnchor.x, heightAnchor.y)};
+            slider.DrawTrack(pass);
+            slider.DrawHandles(pass, startHeightRatio, HeightRatio().value_or(startHeightRatio));
         } else {
-            const Vector2 deadZone(engine->GetApplicationParameters().flyDeadZoneRadius);
-            pass.DrawImage(ID_TEX_GDwalkA, {MarkerIn(viewport), deadZone});
+            pass.DrawImage(ID_TEX_GDwalkA, WalkMarkerBounds(viewport, *engine));
             pass.DrawMessage(storyboard.walkHUD.get());
         }
     }
     UpdateCursor();
-}
-
-void WalkRecorder::DrawHeightGauge(const OverlayPass& pass) const
-{
-    // A pointer that has left by the low edge, or stands on it, shows at the far one.
-    const Viewport viewport(storyboard.viewportWidth, storyboard.viewportHeight);
-    const Vector2 wrapped = viewport.Wrap(heightAnchor.x, heightAnchor.y);
-    const Vector2 center(heightAnchor.x <= 0 && wrapped.x == 0 ? viewport.width : wrapped.x,
-                         heightAnchor.y <= 0 && wrapped.y == 0 ? viewport.height : wrapped.y);
-    const auto handleAt = [&](double ratio) {
-        return Box2(center + Vector2(0, handleTravel * (ratio - halfway)), handleHalfSize);
-    };
-    pass.DrawImage(ID_TEX_GDheight, {center, gaugeHalfSize});
-    pass.DrawImage(ID_TEX_GDheighthandleI, handleAt(startHeightRatio));
-    pass.DrawImage(ID_TEX_GDheighthandleA, handleAt(HeightRatio().value_or(startHeightRatio)));
 }
 
 void WalkRecorder::UpdateCursor() const
@@ -158,8 +131,8 @@ void WalkRecorder::UpdateCursor() const
     }
     if (IsInHeightMode()) {
         storyboard.renderer->SetCursorID(ID_CUR_GDBlank);
-    } else if (const Operation* const fly = engine->GetActiveOperation(OPERATION_TYPE_FLY)) {
-        storyboard.renderer->SetCursorID(static_cast<const FlyOperation*>(fly)->GetCursorID());
+    } else if (const auto* walk = Running<FlyOperation>(engine, OPERATION_TYPE_FLY)) {
+        storyboard.renderer->SetCursorID(walk->GetCursorID());
     }
 }
 

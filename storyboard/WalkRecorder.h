@@ -7,7 +7,6 @@
 
 namespace Orvanto {
 
-class OverlayPass;
 class Storyboard;
 
 /// Records one walk for a storyboard, whose wiring and viewport it uses. It waits for a press, walks while the button
@@ -46,7 +45,6 @@ private:
     bool IsInHeightMode() const { return gesture.Runs(OPERATION_TYPE_HEIGHT); }
     void SwitchTo(OperationType type, Pixel from);
     std::optional<double> HeightRatio() const;
-    void DrawHeightGauge(const OverlayPass& pass) const;
     void UpdateCursor() const;
 
     Storyboard& storyboard;

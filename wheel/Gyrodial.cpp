@@ -3,6 +3,8 @@
 
 #include <Orvanto/wheel/Gyrodial.h>
 
+#include "camera/EngineCalls.h"
+#include "camera/ScopedFlag.h"
 #include "interaction/OverlayPass.h"
 #include "wheel/ActionTimer.h"
 #include "wheel/HeldResources.h"
@@ -53,10 +55,10 @@ Gyrodial::Gyrodial()
     : reactivateMessage(std::make_unique<HeldResources>()),
       history(std::make_unique<RewindHistory>()),
       welcomeImages(MakeWelcomeImages()),
-      closeHUDTimer(std::make_unique<ActionTimer>([this] { Redraw(); })),
+      closeHUDTimer(std::make_unique<ActionTimer>([this] { RequestRedraw(cameraOperations); })),
       tooltipTimer(std::make_unique<ActionTimer>([this] {
           if (activeTrackMenu && activeTrackMenu->UpdateTooltip()) {
-              Redraw();
+              RequestRedraw(cameraOperations);
           }
       })),
       welcomeTrackMenu(std::make_unique<TrackMenu>())
@@ -165,12 +167,13 @@ bool Gyrodial::CreatePivotBall()
 
 bool Gyrodial::Destroy()
 {
-    // Observers hear of the gesture's end and the history's. They can't answer by opening a wheel.
-    const bool alreadyDestroying = std::exchange(destroying, true);
-    CancelGesture();
-    PutAway(std::exchange(activeTrackMenu, nullptr));
-    history->ClearHistory();
-    destroying = alreadyDestroying;
+    {
+        // Observers hear of the gesture's end and the history's. They can't answer by opening a wheel.
+        const ScopedFlag stayClosed(destroying);
+        CancelGesture();
+        PutAway(std::exchange(activeTrackMenu, nullptr));
+        history->ClearHistory();
+    }
 
     created = false;
     pressOnWheel = overWelcomeItem = false;
@@ -211,7 +214,7 @@ void Gyrodial::SetActiveWheel(WheelType type)
     if (type != GetActiveWheel()) {
         CancelGesture();
     }
-    Redraw();
+    RequestRedraw(cameraOperations);
     IsWheel(type) ? Open(type) : Close();
 }
 
@@ -281,7 +284,7 @@ void Gyrodial::SetVisible(bool show)
     if (std::exchange(visible, show) == show) {
         return;
     }
-    Redraw();
+    RequestRedraw(cameraOperations);
     if (!show) {
         CancelGesture();
     }
@@ -328,13 +331,6 @@ void Gyrodial::DrawReactivateMessage() const
     if (message && cameraOperations) {
         const Viewport viewport(trackMenus.front().GetViewportWidth(), trackMenus.front().GetViewportHeight());
         OverlayPass(*renderer, viewport, cameraOperations->GetCameraParameters()).DrawMessage(message);
-    }
-}
-
-void Gyrodial::Redraw() const
-{
-    if (cameraOperations) {
-        cameraOperations->Refresh();
     }
 }
 

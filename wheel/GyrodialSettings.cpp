@@ -66,8 +66,8 @@ void Gyrodial::SetMiniWheelSize(int size)
 void Gyrodial::Resize(WheelType type)
 {
     const bool large = IsLargeWheel(type);
-    const auto unscaled = static_cast<float>(large ? parameters.largeWheelSize : parameters.miniWheelSize);
-    const int side = std::max(SaturateToInt(unscaled * parameters.scaleFactor), 0);
+    const int unscaled = large ? parameters.largeWheelSize : parameters.miniWheelSize;
+    const int side = std::max(ScaledPixels(unscaled, parameters.scaleFactor), 0);
     trackMenus[type].SetSize(side, side);
     trackMenus[type].SetCursorID(large || side >= smallestSizeWithCursor ? ID_CUR_DEFAULT : ID_CUR_GDBlank);
 }

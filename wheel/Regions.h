@@ -2,7 +2,6 @@
 
 // What the menus, their tables and their listeners have in common.
 
-#include "interaction/Viewport.h"
 #include "wheel/HeldResources.h"
 #include "wheel/listeners/RegionListener.h"
 
@@ -37,14 +36,6 @@ constexpr Vector3 KeyOf(const TrackMenu::Region& region)
 constexpr TrackMenu::Region RegionWithKey(const Vector3& key)
 {
     return {.red = key.x, .green = key.y, .blue = key.z};
-}
-
-/// As `Viewport::Wrap`, but a pointer that has reached the left or the bottom edge is already on the opposite one.
-constexpr Vector2 WrapEagerly(const Viewport& viewport, int x, int y)
-{
-    const Vector2 wrapped = viewport.Wrap(x, y);
-    return {x <= 0 && wrapped.x == 0 ? viewport.width : wrapped.x,
-            y <= 0 && wrapped.y == 0 ? viewport.height : wrapped.y};
 }
 
 /// A region's record, with the owners of what it points at.

@@ -1,5 +1,7 @@
 // The menu's regions, their resources and its drawing.
 
+#include "camera/EngineCalls.h"
+#include "camera/ScopedFlag.h"
 #include "interaction/OverlayPass.h"
 #include "wheel/Regions.h"
 
@@ -13,8 +15,8 @@ constexpr double labelScale = 2;
 
 // The words never outshine their own alpha, and on a disabled menu they stay faint.
 constexpr float strongestWords = 1;
-constexpr float strongestDisabledWords = 0.7F;
-constexpr float disabledWordsShare = 0.5F;
+constexpr float strongestDisabledWords = 0.7f;
+constexpr float disabledWordsShare = 0.5f;
 
 bool IsOn(const bool* ownersSwitch)
 {
@@ -227,9 +229,8 @@ bool TrackMenu::OpenMenu()
         return false;
     }
     // The host may paint while its menu is up, and keeps its own cursor then.
-    openingHostMenu = true;
+    const ScopedFlag inMenu(openingHostMenu);
     renderer->OpenMenu(menuID);
-    openingHostMenu = false;
     return true;
 }
 
@@ -254,7 +255,7 @@ void TrackMenu::SetVisible(bool show)
         return;
     }
     visible = show;
-    Redraw();
+    RequestRedraw(cameraOperations);
     if (show) {
         SetActive(true);
         if (renderer && enabled) {
@@ -315,7 +316,7 @@ void TrackMenu::SetSingleIconForDraw(ResourceIcon2D* icon)
 {
     singleIconForDraw = icon;
     HoldSingleIcon();
-    Redraw();
+    RequestRedraw(cameraOperations);
 }
 
 void TrackMenu::SetShowParams(bool* tooltips, bool*, bool* labels)
@@ -444,17 +445,10 @@ void TrackMenu::DrawFace()
     }
 }
 
-void TrackMenu::Redraw() const
-{
-    if (cameraOperations) {
-        cameraOperations->Refresh();
-    }
-}
-
 void TrackMenu::RedrawIfVisible() const
 {
     if (visible) {
-        Redraw();
+        RequestRedraw(cameraOperations);
     }
 }
 

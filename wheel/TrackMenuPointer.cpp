@@ -1,5 +1,6 @@
 // How the menu follows the pointer, finds the region under it and passes the input on.
 
+#include "interaction/Viewport.h"
 #include "wheel/Regions.h"
 
 namespace Orvanto {
@@ -70,8 +71,7 @@ void TrackMenu::OnLeftMouseDown(int x, int y)
 {
     downOffset = {};
     if (activeRegion.image) {
-        const Vector2 center = activeRegion.image->GetPosition();
-        downOffset = Vector2(std::trunc(center.x), std::trunc(center.y)) - GetMouseCoords();
+        downOffset = Truncated(activeRegion.image->GetPosition()) - GetMouseCoords();
     }
     mouseX = x;
     mouseY = y;
@@ -137,7 +137,7 @@ bool TrackMenu::UpdatePosition()
         if (visible) {
             map->Move(GetMouseCoords() - GetClosestPoint(*map, GetMouseCoords()));
         } else {
-            map->SetPosition(WrapEagerly(viewport, mouseX, mouseY) + downOffset);
+            map->SetPosition(viewport.WrapEagerly(mouseX, mouseY) + downOffset);
         }
     }
     const bool moved = map->GetPosition() != before;

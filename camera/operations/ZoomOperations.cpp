@@ -8,7 +8,7 @@ namespace Orvanto {
 namespace {
 
 /// The 2D zoom's scale for each pixel of drag.
-constexpr double scalePerPixel = 1.005F;
+constexpr double scalePerPixel = 1.005f;
 
 /// The pixels of drag, across plus down, up to which the 2D zoom cannot yet tell which axis is meant.
 constexpr double undecidedTravel = 10;

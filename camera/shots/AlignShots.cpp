@@ -1,8 +1,8 @@
 #include <Orvanto/camera/shots/AlignShots.h>
 
-#include <Orvanto/camera/CameraOperations.h>
-
 #include "camera/shots/ShotGeometry.h"
+
+#include <Orvanto/camera/CameraOperations.h>
 
 #include <initializer_list>
 

@@ -2,9 +2,9 @@
 
 // What the shots add to the geometric vocabulary.
 
-#include <Orvanto/camera/Shot.h>
-
 #include "camera/Geometry.h"
+
+#include <Orvanto/camera/Shot.h>
 
 namespace Orvanto {
 

@@ -1,8 +1,8 @@
 #include <Orvanto/camera/shots/TransitionShots.h>
 
-#include <Orvanto/camera/CameraOperations.h>
-
 #include "camera/shots/ShotGeometry.h"
+
+#include <Orvanto/camera/CameraOperations.h>
 
 namespace Orvanto {
 namespace {

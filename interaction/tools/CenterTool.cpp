@@ -1,5 +1,6 @@
 #include <Orvanto/interaction/CenterTool.h>
 
+#include "camera/EngineCalls.h"
 #include "interaction/Pivot.h"
 #include "interaction/Viewport.h"
 
@@ -68,7 +69,7 @@ void CenterTool::OnDraw()
     } else if (persistentHUD) {
         SetViewportHUD(IsAnimating() ? nullptr : persistentHUD);
     }
-    Tool::OnDraw();
+    DrawMessagesAndCursor();
 }
 
 bool CenterTool::OnMouseMove(int x, int y)
@@ -81,7 +82,7 @@ bool CenterTool::OnMouseMove(int x, int y)
 
 bool CenterTool::OnMouseDown(int x, int y)
 {
-    if (Tool::OnMouseDown(x, y)) {
+    if (NotePress(x, y)) {
         // The last move plays on under the new press.
         SetOperating(true);
     } else if (!BeginGesture()) {
@@ -97,7 +98,7 @@ bool CenterTool::OnMouseDown(int x, int y)
 
 bool CenterTool::OnMouseUp(int x, int y)
 {
-    Tool::OnMouseUp(x, y);
+    NoteRelease(x, y);
     CameraOperations* const engine = GetOrvanto();
     if (!engine) {
         return false;

@@ -41,7 +41,7 @@ LookAtTool::LookAtTool()
 
 void LookAtTool::OnDraw()
 {
-    Tool::OnDraw();
+    DrawMessagesAndCursor();
     FollowGesture();
     if (PivotBall* const ball = GetPivotBall()) {
         ball->Draw();
@@ -50,7 +50,7 @@ void LookAtTool::OnDraw()
 
 bool LookAtTool::OnMouseMove(int x, int y)
 {
-    if (Tool::OnMouseMove(x, y) || !IsOperating()) {
+    if (NoteMove(x, y) || !IsOperating()) {
         return IsAnimating();
     }
     if (faceHighlighting) {
@@ -65,7 +65,7 @@ bool LookAtTool::OnMouseMove(int x, int y)
 
 bool LookAtTool::OnMouseDown(int x, int y)
 {
-    if (Tool::OnMouseDown(x, y) || !IsWired()) {
+    if (NotePress(x, y) || !IsWired()) {
         return IsAnimating();
     }
     BeginGesture();
@@ -84,7 +84,7 @@ bool LookAtTool::OnMouseDown(int x, int y)
 
 bool LookAtTool::OnMouseUp(int x, int y)
 {
-    if (Tool::OnMouseUp(x, y) || !IsOperating()) {
+    if (NoteRelease(x, y) || !IsOperating()) {
         return IsAnimating();
     }
     Vector3 point;

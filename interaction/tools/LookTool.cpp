@@ -13,7 +13,7 @@ constexpr double keyPixels = 1000;
 
 void LookTool::OnDraw()
 {
-    Tool::OnDraw();
+    DrawMessagesAndCursor();
     FollowGesture();
 }
 
@@ -24,7 +24,7 @@ bool LookTool::OnMouseMove(int x, int y)
 
 bool LookTool::OnMouseDown(int x, int y)
 {
-    if (Tool::OnMouseDown(x, y) || !IsWired()) {
+    if (NotePress(x, y) || !IsWired()) {
         return IsAnimating();
     }
     BeginGesture();

@@ -4,13 +4,13 @@ namespace Orvanto {
 
 void OrbitTool::OnDraw()
 {
-    Tool::OnDraw();
+    DrawMessagesAndCursor();
     FollowGesture();
 }
 
 bool OrbitTool::OnMouseMove(int x, int y)
 {
-    if (Tool::OnMouseMove(x, y)) {
+    if (NoteMove(x, y)) {
         return true;
     }
     GetGesture().Drag(OPERATION_TYPE_ORBIT, x, constrained ? GetMouseDownY() : y);
@@ -19,7 +19,7 @@ bool OrbitTool::OnMouseMove(int x, int y)
 
 bool OrbitTool::OnMouseDown(int x, int y)
 {
-    if (Tool::OnMouseDown(x, y) || !IsWired()) {
+    if (NotePress(x, y) || !IsWired()) {
         return IsAnimating();
     }
     BeginGesture();

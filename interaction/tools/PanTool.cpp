@@ -6,7 +6,7 @@ namespace Orvanto {
 
 void PanTool::OnDraw()
 {
-    Tool::OnDraw();
+    DrawMessagesAndCursor();
     FollowGesture();
 }
 
@@ -17,7 +17,7 @@ bool PanTool::OnMouseMove(int x, int y)
 
 bool PanTool::OnMouseDown(int x, int y)
 {
-    if (Tool::OnMouseDown(x, y) || !IsWired()) {
+    if (NotePress(x, y) || !IsWired()) {
         return IsAnimating();
     }
     BeginGesture();

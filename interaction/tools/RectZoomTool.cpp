@@ -1,5 +1,6 @@
 #include <Orvanto/interaction/RectZoomTool.h>
 
+#include "camera/EngineCalls.h"
 #include "interaction/OverlayPass.h"
 #include "interaction/Pivot.h"
 
@@ -70,7 +71,7 @@ ZoomRectShotParameters FlightTo(const CameraParameters& camera, double remaining
 
 bool RectZoomTool::OnMouseDown(int x, int y)
 {
-    if (Tool::OnMouseDown(x, y) || IsOperating() || !IsWired()) {
+    if (NotePress(x, y) || IsOperating() || !IsWired()) {
         return IsAnimating();
     }
     BeginGesture();
@@ -84,7 +85,7 @@ bool RectZoomTool::OnMouseMove(int x, int y)
     if (!IsCentred()) {
         CheckCursorBounds(x, y);
     }
-    if (Tool::OnMouseMove(x, y) || !IsOperating()) {
+    if (NoteMove(x, y) || !IsOperating()) {
         return IsAnimating();
     }
     UpdateRectangle(x, y);
@@ -96,7 +97,7 @@ bool RectZoomTool::OnMouseUp(int x, int y)
     if (!IsCentred()) {
         CheckCursorBounds(x, y);
     }
-    if (Tool::OnMouseUp(x, y) || !IsOperating()) {
+    if (NoteRelease(x, y) || !IsOperating()) {
         return IsAnimating();
     }
     const bool hasArea = rectangle.halfSize.x > 0 && rectangle.halfSize.y > 0;
@@ -144,16 +145,15 @@ void RectZoomTool::UpdateRectangle(int x, int y)
                             : Box2{anchor + drag * 0.5, Magnitudes(drag) * 0.5};
 
     // On a whole pixel, where thin lines stay sharp.
-    const Vector2 toCentre = rectangle.center - anchor;
+    const Vector2 centre = anchor + Truncated(rectangle.center - anchor);
     UpdateCrosshairSize();
-    UpdateCrosshairPosition(SaturateToInt(anchor.x + std::trunc(toCentre.x)),
-                            SaturateToInt(anchor.y + std::trunc(toCentre.y)));
+    UpdateCrosshairPosition(SaturateToInt(centre.x), SaturateToInt(centre.y));
     engine->Refresh();
 }
 
 void RectZoomTool::UpdateCrosshairSize()
 {
-    const Vector2 centrePixel(std::trunc(rectangle.center.x), std::trunc(rectangle.center.y));
+    const Vector2 centrePixel = Truncated(rectangle.center);
     const Vector2 reach =
         IsCentred() ? rectangle.halfSize : Magnitudes(Vector2(GetMouseDownX(), GetMouseDownY()) - centrePixel);
     const int room = SaturateToInt(std::min(reach.x, reach.y)) - armClearance;
@@ -211,7 +211,7 @@ void RectZoomTool::BeginFlight()
 
 void RectZoomTool::OnDraw()
 {
-    Tool::OnDraw();
+    DrawMessagesAndCursor();
     if (IsOperating()) {
         DrawRectangle(rectangle, crosshairSize != 0);
     } else {

@@ -40,6 +40,11 @@ void Tool::SetPivotBall(PivotBall* ball)
 
 void Tool::OnDraw()
 {
+    DrawMessagesAndCursor();
+}
+
+void Tool::DrawMessagesAndCursor()
+{
     if (drawOnlyWhileOperating && !IsOperating()) {
         return;
     }
@@ -56,10 +61,14 @@ void Tool::OnDraw()
 
 bool Tool::OnMouseMove(int x, int y)
 {
+    return NoteMove(x, y);
+}
+
+bool Tool::NoteMove(int x, int y)
+{
     mouseX = x;
     mouseY = y;
-    const Vector2 travel = Vector2(x, y) - Vector2(mouseDownX, mouseDownY);
-    if (mouseDown && std::max(std::abs(travel.x), std::abs(travel.y)) > mouseDragDeadZone) {
+    if (mouseDown && Stray(Vector2(mouseDownX, mouseDownY), Vector2(x, y)) > mouseDragDeadZone) {
         mouseDragged = true;
     }
     return IsAnimating();
@@ -74,6 +83,11 @@ bool Tool::OnMouseWheel(int x, int y, int)
 
 bool Tool::OnMouseDown(int x, int y)
 {
+    return NotePress(x, y);
+}
+
+bool Tool::NotePress(int x, int y)
+{
     mouseX = mouseDownX = x;
     mouseY = mouseDownY = y;
     mouseDown = true;
@@ -82,6 +96,11 @@ bool Tool::OnMouseDown(int x, int y)
 }
 
 bool Tool::OnMouseUp(int x, int y)
+{
+    return NoteRelease(x, y);
+}
+
+bool Tool::NoteRelease(int x, int y)
 {
     mouseX = x;
     mouseY = y;
@@ -155,7 +174,7 @@ void Tool::EndGesture()
 
 bool Tool::DragOperation(OperationType type, int x, int y)
 {
-    if (Tool::OnMouseMove(x, y)) {
+    if (NoteMove(x, y)) {
         return true;
     }
     GetGesture().Drag(type, x, y);
@@ -164,7 +183,7 @@ bool Tool::DragOperation(OperationType type, int x, int y)
 
 bool Tool::EndOnRelease(int x, int y)
 {
-    if (Tool::OnMouseUp(x, y)) {
+    if (NoteRelease(x, y)) {
         return true;
     }
     const bool wasOperating = IsOperating();

@@ -1,6 +1,7 @@
 #include <Orvanto/interaction/WalkTool.h>
 
-#include "interaction/OverlayPass.h"
+#include "camera/EngineCalls.h"
+#include "interaction/Instruments.h"
 
 #include <Orvanto/camera/operations/FlyOperation.h>
 
@@ -12,23 +13,11 @@ constexpr double shortestRecordSeconds = 1;
 constexpr double movingMarkerOpacity = 0.4;
 constexpr TextureID markerImages[] = {ID_TEX_GDwalkI, ID_TEX_GDwalkA};
 
-/// Low in the view, which leaves most of the room for walking forward.
-Vector2 MarkerPosition(const Viewport& viewport)
-{
-    constexpr double shareOfHeight = 0.2;
-    return {viewport.Center().x, viewport.height * shareOfHeight};
-}
-
-const FlyOperation* RunningWalk(const CameraOperations& engine)
-{
-    return dynamic_cast<const FlyOperation*>(engine.GetActiveOperation(OPERATION_TYPE_FLY));
-}
-
 } // namespace
 
 bool WalkTool::OnMouseDown(int x, int y)
 {
-    if (!Tool::OnMouseDown(x, y) && IsWired()) {
+    if (!NotePress(x, y) && IsWired()) {
         BeginWalk();
     }
     if (!IsWalking()) {
@@ -90,7 +79,8 @@ bool WalkTool::OnWalkKey(KeyID key, bool down)
         GetOrvanto()->UpdateOperationParams(key, down, OPERATION_TYPE_ALL_OPERATIONS);
         return true;
     }
-    if (const FlyOperation* const walk = RunningWalk(*GetOrvanto()); walk && key == ID_KEY_WALK_FAST) {
+    if (const FlyOperation* const walk = Running<FlyOperation>(GetOrvanto(), OPERATION_TYPE_FLY);
+        walk && key == ID_KEY_WALK_FAST) {
         walk->SetFastCursors(down);
     }
     return false;
@@ -107,17 +97,16 @@ void WalkTool::OnDraw()
     } else {
         FollowGesture();
     }
-    Tool::OnDraw();
+    DrawMessagesAndCursor();
 }
 
 void WalkTool::DrawMarker() const
 {
     if (const OverlayPass pass{GetRenderer(), GetOrvanto()}) {
         const CameraOperations& engine = *GetOrvanto();
-        const FlyOperation* const walk = RunningWalk(engine);
-        const Box2 deadZone{MarkerPosition(Viewport(engine)),
-                            Vector2(engine.GetApplicationParameters().flyDeadZoneRadius)};
-        pass.DrawImage(IsWalking() ? ID_TEX_GDwalkA : ID_TEX_GDwalkI, deadZone,
+        const FlyOperation* const walk = Running<FlyOperation>(GetOrvanto(), OPERATION_TYPE_FLY);
+
+        pass.DrawImage(IsWalking() ? ID_TEX_GDwalkA : ID_TEX_GDwalkI, WalkMarkerBounds(Viewport(engine), engine),
                        walk && !walk->IsCursorInDeadZone() ? movingMarkerOpacity : 1);
     }
 }
@@ -134,14 +123,14 @@ void WalkTool::SplitLongWalk()
 
 void WalkTool::GetStartPosition(int& x, int& y) const
 {
-    const Vector2 marker = GetOrvanto() ? MarkerPosition(Viewport(*GetOrvanto())) : Vector2();
+    const Vector2 marker = GetOrvanto() ? WalkMarkerPosition(Viewport(*GetOrvanto())) : Vector2();
     x = SaturateToInt(marker.x);
     y = SaturateToInt(marker.y);
 }
 
 CursorID WalkTool::GetWalkCursorID() const
 {
-    const FlyOperation* const walk = IsWalking() ? RunningWalk(*GetOrvanto()) : nullptr;
+    const FlyOperation* const walk = IsWalking() ? Running<FlyOperation>(GetOrvanto(), OPERATION_TYPE_FLY) : nullptr;
     return walk ? walk->GetCursorID() : ID_CUR_GDWalk;
 }
 

@@ -1,5 +1,6 @@
 #include <Orvanto/interaction/ZoomTool.h>
 
+#include "camera/EngineCalls.h"
 #include "camera/Geometry.h"
 #include "interaction/Pivot.h"
 
@@ -46,13 +47,13 @@ void ZoomTool::OnDraw()
         SetViewportHUD(LimitMessage());
     }
     FollowGesture();
-    Tool::OnDraw();
+    DrawMessagesAndCursor();
 }
 
 DynamicIcon2D* ZoomTool::LimitMessage() const
 {
     const CameraOperations& engine = *GetOrvanto();
-    const auto* zoom = dynamic_cast<const ZoomOperation*>(engine.GetActiveOperation(OPERATION_TYPE_ZOOM));
+    const auto* zoom = Running<ZoomOperation>(&engine, OPERATION_TYPE_ZOOM);
     if (!zoom) {
         return nullptr;
     }
@@ -64,17 +65,17 @@ DynamicIcon2D* ZoomTool::LimitMessage() const
 
 bool ZoomTool::OnMouseMove(int x, int y)
 {
-    return Tool::OnMouseMove(x, y) || (WasMouseDragged() && UpdateZoom(x, y));
+    return NoteMove(x, y) || (WasMouseDragged() && UpdateZoom(x, y));
 }
 
 bool ZoomTool::OnMouseDown(int x, int y)
 {
-    return Tool::OnMouseDown(x, y) || BeginZoom(x, y);
+    return NotePress(x, y) || BeginZoom(x, y);
 }
 
 bool ZoomTool::OnMouseUp(int x, int y)
 {
-    return Tool::OnMouseUp(x, y) || EndZoom();
+    return NoteRelease(x, y) || EndZoom();
 }
 
 bool ZoomTool::BeginZoom(int x, int y)
@@ -133,22 +134,22 @@ void MouseWheelZoomTool::OnDraw()
         }
     }
     FollowGesture();
-    Tool::OnDraw();
+    DrawMessagesAndCursor();
 }
 
 bool MouseWheelZoomTool::OnMouseMove(int x, int y)
 {
-    return Tool::OnMouseMove(x, y) || IsOperating();
+    return NoteMove(x, y) || IsOperating();
 }
 
 bool MouseWheelZoomTool::OnMouseDown(int x, int y)
 {
-    return Tool::OnMouseDown(x, y) || IsOperating();
+    return NotePress(x, y) || IsOperating();
 }
 
 bool MouseWheelZoomTool::OnMouseUp(int x, int y)
 {
-    return Tool::OnMouseUp(x, y) || IsOperating();
+    return NoteRelease(x, y) || IsOperating();
 }
 
 bool MouseWheelZoomTool::OnMouseWheel(int x, int y, int delta)

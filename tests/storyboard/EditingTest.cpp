@@ -23,9 +23,9 @@ TEST_F(EditingTest, ClicksBuildAStoryFromThePresentView)
 
     EXPECT_THAT(ShotOf(0, 0)->GetCameraParameters(), IsSameView(view));
     EXPECT_FALSE(ShotOf(0, 0)->GetCameraParameters().autoProjection);
-    EXPECT_EQ(ShotOf(0, 0)->GetShotType(), Spec::SHOT_TYPE_ZOOM_IN);
+    EXPECT_EQ(ShotOf(0, 0)->GetShotType(), ShotSpecification::SHOT_TYPE_ZOOM_IN);
     EXPECT_EQ(ShotOf(0, 0)->GetInOutDistance(), 8);
-    EXPECT_EQ(ShotOf(0, 1)->GetShotType(), Spec::SHOT_TYPE_PAN_ZOOM);
+    EXPECT_EQ(ShotOf(0, 1)->GetShotType(), ShotSpecification::SHOT_TYPE_PAN_ZOOM);
 
     queue.Undo();
     EXPECT_EQ(Outline(), L"Sequence #1(Shot #1 Shot #2)");
@@ -60,7 +60,7 @@ TEST_F(EditingTest, DeletingGivesThePicturesBackWithOrWithoutAQueue)
         const int messages = host.renderer.LiveIconCount();
         LoadOpen({2, 1});
         board.OnKeyDown(ID_KEY_DELETE);
-        const WeakPointer<Spec> first = ShotOf(0, 0);
+        const WeakPointer<ShotSpecification> first = ShotOf(0, 0);
         Click(ShotSlide(0));
         board.OnKeyDown(ID_KEY_DELETE);
         EXPECT_EQ(Outline(), L"A(b) B(c)");
@@ -78,7 +78,7 @@ TEST_F(EditingTest, DeletingGivesThePicturesBackWithOrWithoutAQueue)
 TEST_F(EditingTest, ANewShotAtAnOldAddressGetsItsOwnPicture)
 {
     LoadOpen({2});
-    Spec* const address = ShotOf(0, 1);
+    ShotSpecification* const address = ShotOf(0, 1);
     std::destroy_at(address);
     std::construct_at(address, CameraAt(7));
     EXPECT_FALSE(board.GetThumbnail(address));
@@ -227,7 +227,7 @@ TEST_F(EditingTest, TheEditorSavesIntoTheShotAndItsPictures)
     EXPECT_THAT(host.Draw().Icons(IconKind::Thumbnail)[0].camera, IsSameView(CameraAt(5)));
     EXPECT_THAT(host.renderer.Describe(editor.GetThumbnail())->camera, IsSameView(CameraAt(5)));
 
-    ShotOf(0, 0)->SetShotType(Spec::SHOT_TYPE_ORBIT);
+    ShotOf(0, 0)->SetShotType(ShotSpecification::SHOT_TYPE_ORBIT);
     EXPECT_TRUE(editor.ResetParameters());
     EXPECT_EQ(ShotOf(0, 0)->GetLeftRightAngle(), 45);
 

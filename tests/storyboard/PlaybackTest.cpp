@@ -33,26 +33,26 @@ TEST_F(PlaybackTest, EveryTypeMakesItsMoveAndLoopsWithItsFade)
 {
     const double diagonal = std::sqrt(50.0);
     const struct {
-        Spec::ShotType type;
+        ShotSpecification::ShotType type;
         Vector3 firstEye;
         Vector3 lastEye;
         Vector3 lastView;
     } cases[] = {
-        {Spec::SHOT_TYPE_TRACK_A, {10, 0, 10}, {-10, 0, 10}, {0, 0, -1}},
-        {Spec::SHOT_TYPE_TRACK_B, {-10, 0, 10}, {10, 0, 10}, {0, 0, -1}},
-        {Spec::SHOT_TYPE_ZOOM_IN, {0, 0, 18}, {0, 0, 10}, {0, 0, -1}},
-        {Spec::SHOT_TYPE_ZOOM_OUT, {0, 0, 10}, {0, 0, 18}, {0, 0, -1}},
-        {Spec::SHOT_TYPE_CRANE_UP, {0, 0, 10}, {0, 20, 20}, {0, -1, -1}},
-        {Spec::SHOT_TYPE_CRANE_DOWN, {0, 20, 20}, {0, 0, 10}, {0, 0, -1}},
-        {Spec::SHOT_TYPE_LOOK, {0, 0, 10}, {0, 0, 10}, {-1, 0, -1}},
-        {Spec::SHOT_TYPE_ORBIT, {0, 0, 10}, {-diagonal, 0, diagonal}, {1, 0, -1}},
-        {Spec::SHOT_TYPE_PAN_ZOOM, {0, 0, 10}, {0, 0, 5}, {0, 0, -1}},
-        {Spec::SHOT_TYPE_CAMERA, {0, 0, 10}, {0, 0, 10}, {0, 0, -1}},
-        {Spec::SHOT_TYPE_RECORDED_WALK, {0, 0, 10}, {3, 0, 10}, {0, 0, -1}},
+        {ShotSpecification::SHOT_TYPE_TRACK_A, {10, 0, 10}, {-10, 0, 10}, {0, 0, -1}},
+        {ShotSpecification::SHOT_TYPE_TRACK_B, {-10, 0, 10}, {10, 0, 10}, {0, 0, -1}},
+        {ShotSpecification::SHOT_TYPE_ZOOM_IN, {0, 0, 18}, {0, 0, 10}, {0, 0, -1}},
+        {ShotSpecification::SHOT_TYPE_ZOOM_OUT, {0, 0, 10}, {0, 0, 18}, {0, 0, -1}},
+        {ShotSpecification::SHOT_TYPE_CRANE_UP, {0, 0, 10}, {0, 20, 20}, {0, -1, -1}},
+        {ShotSpecification::SHOT_TYPE_CRANE_DOWN, {0, 20, 20}, {0, 0, 10}, {0, 0, -1}},
+        {ShotSpecification::SHOT_TYPE_LOOK, {0, 0, 10}, {0, 0, 10}, {-1, 0, -1}},
+        {ShotSpecification::SHOT_TYPE_ORBIT, {0, 0, 10}, {-diagonal, 0, diagonal}, {1, 0, -1}},
+        {ShotSpecification::SHOT_TYPE_PAN_ZOOM, {0, 0, 10}, {0, 0, 5}, {0, 0, -1}},
+        {ShotSpecification::SHOT_TYPE_CAMERA, {0, 0, 10}, {0, 0, 10}, {0, 0, -1}},
+        {ShotSpecification::SHOT_TYPE_RECORDED_WALK, {0, 0, 10}, {3, 0, 10}, {0, 0, -1}},
     };
     for (const auto& [type, firstEye, lastEye, lastView] : cases) {
         SCOPED_TRACE(type);
-        Spec shot(StandardCamera());
+        ShotSpecification shot(StandardCamera());
         shot.SetShotType(type);
         shot.AddRecordedElement(CameraAt(0), 0);
         shot.AddRecordedElement(CameraAt(3), 1);
@@ -140,11 +140,11 @@ TEST_F(PlaybackTest, AFadeCoversTheCutEvenUnderAHiddenStrip)
 {
     Load({2});
     board.SetVisible(false);
-    ShotOf(0, 0)->SetShotType(Spec::SHOT_TYPE_RECORDED_WALK); // moves evenly, so the time left is known
+    ShotOf(0, 0)->SetShotType(ShotSpecification::SHOT_TYPE_RECORDED_WALK); // moves evenly, so the time left is known
     ShotOf(0, 0)->AddRecordedElement(CameraAt(0), 0);
     ShotOf(0, 0)->SetDuration(2);
-    ShotOf(0, 0)->SetTransitionType(Spec::TRANSITION_TYPE_FADE_BLACK);
-    ShotOf(0, 1)->SetTransitionType(Spec::TRANSITION_TYPE_FADE_WHITE);
+    ShotOf(0, 0)->SetTransitionType(ShotSpecification::TRANSITION_TYPE_FADE_BLACK);
+    ShotOf(0, 1)->SetTransitionType(ShotSpecification::TRANSITION_TYPE_FADE_WHITE);
     ShotOf(0, 1)->SetTransitionDuration(9); // cut to the shot's one second
     board.PlaybackStory(story);
     host.Frame(0);
@@ -256,7 +256,7 @@ TEST_F(PlaybackTest, WhatCannotBePlayedIsRefusedOrSkipped)
     Load({3});
     Story noSequence;
     Sequence noShot;
-    ShotOf(0, 1)->SetShotType(static_cast<Spec::ShotType>(11));
+    ShotOf(0, 1)->SetShotType(static_cast<ShotSpecification::ShotType>(11));
     EXPECT_FALSE(board.ResetShotToDefaults(ShotOf(0, 1)) || board.ResetShotToDefaults(nullptr));
     EXPECT_FALSE(ShotOf(0, 1)->BeginShot(&host.engine) || ShotOf(0, 0)->BeginShot(nullptr));
 
@@ -276,7 +276,7 @@ TEST_F(PlaybackTest, WhatCannotBePlayedIsRefusedOrSkipped)
 TEST_F(PlaybackTest, RemovingWhatIsPlayedOrPausedStopsIt)
 {
     LoadOpen({2});
-    Spec* const added = board.CreateShot(story->GetFirstSequence());
+    ShotSpecification* const added = board.CreateShot(story->GetFirstSequence());
     board.CloseShotEditor();
     board.PlaybackSingleShot(added);
     queue.Undo();

@@ -40,7 +40,7 @@ private:
     int Below(std::size_t limit) { return static_cast<int>(random() % limit); }
     Sequence* AnySequence() { return board.GetStory() ? board.GetStory()->GetSequence(Below(3)) : nullptr; }
 
-    Spec* AnyShot()
+    ShotSpecification* AnyShot()
     {
         const Sequence* const sequence = AnySequence();
         return sequence ? sequence->GetShot(Below(2)) : nullptr;

@@ -13,7 +13,7 @@ TEST(StoryTest, MovingNeverLosesAnElement)
         const wchar_t* expected;
     } cases[] = {
         {0, 3, L"A(b c a)"}, {2, 0, L"A(c a b)"}, {0, 2, L"A(b a c)"}, {1, 1, L"A(a b c)"}, {1, 4, L"A(a b c)"}};
-    Spec stranger;
+    ShotSpecification stranger;
     for (const auto& [moved, before, expected] : cases) {
         const std::unique_ptr<Story> story(MakeStory({3}));
         Sequence& sequence = *story->GetFirstSequence();
@@ -25,7 +25,7 @@ TEST(StoryTest, MovingNeverLosesAnElement)
 TEST(StoryTest, ListsOwnWhatTheyHoldAndRefuseWhatTheyDont)
 {
     auto story = std::unique_ptr<Story>(MakeStory({1, 1}));
-    const WeakPointer<Spec> shot = story->GetFirstSequence()->GetFirstShot();
+    const WeakPointer<ShotSpecification> shot = story->GetFirstSequence()->GetFirstShot();
     const WeakPointer<Sequence> added = new Sequence;
     added->SetName(L"CD");
     EXPECT_EQ(story->InsertSequence(5, added), 2U);
@@ -46,11 +46,11 @@ TEST(StoryTest, ListsOwnWhatTheyHoldAndRefuseWhatTheyDont)
 
 TEST(ShotSpecificationTest, ACopyIsIndependent)
 {
-    Spec original;
+    ShotSpecification original;
     original.AddRecordedElement(CameraAt(1), 0);
-    const WeakPointer<Spec> watched = &original;
+    const WeakPointer<ShotSpecification> watched = &original;
     {
-        Spec copy = original;
+        ShotSpecification copy = original;
         copy.ClearRecordedElements();
         EXPECT_THROW(copy.GetRecordedElement(0), std::out_of_range);
     }
@@ -65,8 +65,8 @@ TEST(ShotSpecificationTest, RecordedTimesBecomeFractionsOfTheLast)
         std::vector<double> times;
     } engine;
 
-    Spec shot;
-    shot.SetShotType(Spec::SHOT_TYPE_RECORDED_WALK);
+    ShotSpecification shot;
+    shot.SetShotType(ShotSpecification::SHOT_TYPE_RECORDED_WALK);
     shot.AddRecordedElement(CameraAt(0), 0);
     ASSERT_TRUE(shot.BeginShot(&engine));
     EXPECT_THAT(engine.times, ElementsAre(0));
@@ -115,9 +115,9 @@ TEST(CommandTest, AnElementDiesWithTheCommandThatHoldsIt)
 {
     const std::unique_ptr<Story> story(MakeStory({3}));
     Sequence* const sequence = story->GetFirstSequence();
-    const WeakPointer<Spec> first = sequence->GetShot(0);
-    const WeakPointer<Spec> second = sequence->GetShot(1);
-    const WeakPointer<Spec> added = new Spec;
+    const WeakPointer<ShotSpecification> first = sequence->GetShot(0);
+    const WeakPointer<ShotSpecification> second = sequence->GetShot(1);
+    const WeakPointer<ShotSpecification> added = new ShotSpecification;
     UndoQueue queue;
 
     queue.Add(new DeleteShotCommand(nullptr, sequence, second), true);

@@ -15,7 +15,6 @@ namespace Orvanto::Testing {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Spec = ShotSpecification;
 
 /// A dialog with one control, for the name.
 class TestEditor : public ShotEditor {
@@ -67,11 +66,11 @@ public:
     void OnShotCreated() override { Hear("created"); }
     void OnStoryPlaybackStarted(Story*) override { Hear("story"); }
     void OnSequencePlaybackStarted(Sequence*) override { Hear("sequence"); }
-    void OnShotPlaybackStarted(Spec*) override { Hear("shot"); }
-    void OnShotPreviewStarted(Spec*, bool) override { Hear("preview"); }
+    void OnShotPlaybackStarted(ShotSpecification*) override { Hear("shot"); }
+    void OnShotPreviewStarted(ShotSpecification*, bool) override { Hear("preview"); }
     void OnPlaybackStopped() override { Hear("stopped"); }
     void OnPlaybackResumed() override { Hear("resumed"); }
-    void OnShotTargeted(Spec*) override { Hear("targeted"); }
+    void OnShotTargeted(ShotSpecification*) override { Hear("targeted"); }
 
     /// Since the last call, separated by blanks. A user's action shows as its number.
     std::string Heard() { return std::exchange(heard, {}); }
@@ -105,10 +104,10 @@ inline Story* MakeStory(const std::vector<int>& shotCounts)
         auto* sequence = new Sequence;
         sequence->SetName({static_cast<wchar_t>(L'A' + story->AddSequence(sequence))});
         for (int i = 0; i < count; ++i, ++made) {
-            auto* shot = new Spec(CameraAt((made + 1) / 8.0));
+            auto* shot = new ShotSpecification(CameraAt((made + 1) / 8.0));
             shot->SetName({static_cast<wchar_t>(L'a' + made)});
             shot->SetDuration(1);
-            shot->SetTransitionType(Spec::TRANSITION_TYPE_CUT);
+            shot->SetTransitionType(ShotSpecification::TRANSITION_TYPE_CUT);
             sequence->AddShot(shot);
         }
     }
@@ -121,7 +120,7 @@ inline std::wstring Outline(const Story& story)
     std::wstring text;
     for (const Sequence* sequence : story) {
         text += (text.empty() ? L"" : L" ") + sequence->GetName() + L"(";
-        for (const Spec* shot : *sequence) {
+        for (const ShotSpecification* shot : *sequence) {
             text += (shot == sequence->GetFirstShot() ? L"" : L" ") + shot->GetName();
         }
         text += L")";
@@ -169,7 +168,10 @@ public:
         listener.Heard();
     }
 
-    Spec* ShotOf(int sequence, int shot) const { return board.GetStory()->GetSequence(sequence)->GetShot(shot); }
+    ShotSpecification* ShotOf(int sequence, int shot) const
+    {
+        return board.GetStory()->GetSequence(sequence)->GetShot(shot);
+    }
     std::wstring Outline() const { return Testing::Outline(*board.GetStory()); }
 
     bool Move(const Vector2& to) { return board.OnMouseMove(int(to.x), int(to.y)); }

@@ -244,7 +244,7 @@ TEST_F(StripTest, ASteadyFrameAllocatesNothingAndAsksForNothing)
     Move(ShotSlide(3));
     expectSteady();
 
-    ShotOf(0, 0)->SetTransitionType(Spec::TRANSITION_TYPE_FADE_BLACK);
+    ShotOf(0, 0)->SetTransitionType(ShotSpecification::TRANSITION_TYPE_FADE_BLACK);
     board.PlaybackStory(story);
     expectSteady();
 }

@@ -114,7 +114,7 @@ TEST_F(WalkTest, AWalkThatIsCutShortEndsAndRecordsNothing)
         interrupt();
         EXPECT_FALSE(IsMoving() || board.IsRecordingWalk());
         EXPECT_TRUE(!board.GetStory() || (history.GetElementCount() > recorded && !editor.recording));
-        EXPECT_TRUE(!board.GetStory() || ShotOf(0, 0)->GetShotType() == Spec::SHOT_TYPE_CAMERA);
+        EXPECT_TRUE(!board.GetStory() || ShotOf(0, 0)->GetShotType() == ShotSpecification::SHOT_TYPE_CAMERA);
 
         // The engine has no observer left to tell.
         host.engine.BeginOperation(OPERATION_TYPE_PAN, 0, 0);

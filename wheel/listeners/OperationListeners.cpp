@@ -1,7 +1,8 @@
 #include "wheel/listeners/OperationListeners.h"
 
+#include "camera/EngineCalls.h"
+#include "interaction/Instruments.h"
 #include "interaction/Pivot.h"
-#include "wheel/Regions.h"
 
 #include <Orvanto/camera/operations/MoveOperations.h>
 #include <Orvanto/camera/operations/TurnOperations.h>
@@ -33,14 +34,6 @@ constexpr double smallestHandleSide = 10;
 
 } // namespace Forward
 
-namespace Height {
-
-constexpr double sliderSide = 128;
-constexpr double handleSide = 32;
-constexpr double travel = 86;
-
-} // namespace Height
-
 namespace Roll {
 
 constexpr Vector2 dialHalfSize(64);
@@ -48,7 +41,7 @@ constexpr double needleStart = 39.5;
 constexpr double needleEnd = 45.5;
 constexpr double needleHalfWidth = 1.5;
 constexpr MaterialParams needleMaterial{
-    .color = {0, 0, 0, 0.75F}, .renderFlags = RENDER_FLAGS_OVERLAY_IMAGE, .opacity = 4};
+    .color = {0, 0, 0, 0.75f}, .renderFlags = RENDER_FLAGS_OVERLAY_IMAGE, .opacity = 4};
 
 } // namespace Roll
 
@@ -135,11 +128,6 @@ void GestureRegionListener::Finish()
     gesture.End();
 }
 
-Box2 GestureRegionListener::ScaledSquare(const Vector2& center, double side) const
-{
-    return {center, Vector2(Settings().scaleFactor * side / 2)};
-}
-
 // Forward
 
 ForwardRegionListener::ForwardRegionListener(TrackMenu* menu, Gyrodial* wheel) : GestureRegionListener(menu, wheel)
@@ -170,9 +158,7 @@ void ForwardRegionListener::OnPress(CameraOperations& engine)
     gesture.Borrow(&ApplicationParameters::zoomSenseReversed, false);
     gesture.Borrow(&ApplicationParameters::zoomBackDistance,
                    RoomBehind(camera, pick, *menu.GetRenderer(), engine.GetApplicationParameters()));
-    if (IsFinite(camera)) {
-        engine.SetCameraParameters(camera);
-    }
+    ApplyIfFinite(engine, camera);
     gesture.ShowPivotBall(wheel.GetPivotBall(), camera);
     Operate(OPERATION_TYPE_ZOOM);
 }
@@ -209,7 +195,7 @@ double ForwardRegionListener::Progress() const
     if (const Shot* const shot = gesture.GetShot()) {
         return shot->GetProgress() * Forward::clickShareOfSlider;
     }
-    const auto* zoom = Running<ZoomOperation>(OPERATION_TYPE_ZOOM);
+    const auto* zoom = Running<ZoomOperation>(Engine(), OPERATION_TYPE_ZOOM);
     return zoom ? zoom->GetZoomLimitRatio() : 0;
 }
 
@@ -222,7 +208,8 @@ void ForwardRegionListener::DrawSlider(const OverlayPass& pass) const
 
     const double t = Progress();
     const double side = std::max(Lerp(handleSideAtStart, handleSideAtPoint, t), smallestHandleSide);
-    pass.DrawImage(ID_TEX_GDforwardhandle, ScaledSquare(below(Lerp(handleDropAtStart, handleDropAtPoint, t)), side));
+    pass.DrawImage(ID_TEX_GDforwardhandle,
+                   {below(Lerp(handleDropAtStart, handleDropAtPoint, t)), Vector2(scale * side / 2)});
 }
 
 // Up and down
@@ -235,7 +222,7 @@ HeightRegionListener::HeightRegionListener(TrackMenu* menu, Gyrodial* wheel) : G
 void HeightRegionListener::OnPress(CameraOperations&)
 {
     Operate(OPERATION_TYPE_HEIGHT);
-    if (const auto* lift = Running<HeightOperation>(OPERATION_TYPE_HEIGHT)) {
+    if (const auto* lift = Running<HeightOperation>(Engine(), OPERATION_TYPE_HEIGHT)) {
         startRatio = lift->GetHeightRatio();
     }
 }
@@ -250,15 +237,10 @@ void HeightRegionListener::OnDraw()
 
 void HeightRegionListener::DrawSlider(const OverlayPass& pass) const
 {
-    const Vector2 anchor = WrapEagerly(MenuViewport(), mouseDownX, mouseDownY);
-    const auto handleAt = [&](double ratio) {
-        const double rise = Settings().scaleFactor * Height::travel * (ratio - 0.5);
-        return ScaledSquare(anchor + Vector2(0, rise), Height::handleSide);
-    };
-    pass.DrawImage(ID_TEX_GDheight, ScaledSquare(anchor, Height::sliderSide));
-    if (const auto* lift = Running<HeightOperation>(OPERATION_TYPE_HEIGHT)) {
-        pass.DrawImage(ID_TEX_GDheighthandleI, handleAt(startRatio));
-        pass.DrawImage(ID_TEX_GDheighthandleA, handleAt(lift->GetHeightRatio()));
+    const HeightSlider slider{MenuViewport().WrapEagerly(mouseDownX, mouseDownY), Settings().scaleFactor};
+    slider.DrawTrack(pass);
+    if (const auto* lift = Running<HeightOperation>(Engine(), OPERATION_TYPE_HEIGHT)) {
+        slider.DrawHandles(pass, startRatio, lift->GetHeightRatio());
     }
 }
 
@@ -277,7 +259,7 @@ void RollRegionListener::OnPress(CameraOperations& engine)
 
 void RollRegionListener::OnDraw()
 {
-    const auto* roll = Running<RollOperation>(OPERATION_TYPE_ROLL);
+    const auto* roll = Running<RollOperation>(Engine(), OPERATION_TYPE_ROLL);
     if (!IsMouseDown() || !roll) {
         return;
     }

@@ -27,9 +27,6 @@ protected:
     void Operate(OperationType type);
     void Finish();
 
-    /// A square of a side that grows with the wheel's scale.
-    Box2 ScaledSquare(const Vector2& center, double side) const;
-
     Gesture gesture;
 };
 

@@ -60,13 +60,6 @@ void RegionListener::ThawRegion()
     }
 }
 
-void RegionListener::Redraw() const
-{
-    if (Engine()) {
-        Engine()->Refresh();
-    }
-}
-
 void RegionListener::SetCursor(CursorID id) const
 {
     if (Renderer* const renderer = menu.GetRenderer()) {

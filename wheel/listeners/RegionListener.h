@@ -75,15 +75,7 @@ protected:
     Viewport MenuViewport() const { return {menu.GetViewportWidth(), menu.GetViewportHeight()}; }
     Vector2 Pointer() const { return Vector2(mouseX, mouseY); }
     Vector2 PressPoint() const { return Vector2(mouseDownX, mouseDownY); }
-    void Redraw() const;
     void SetCursor(CursorID id) const;
-
-    /// The engine's operation of that type, or null.
-    template <typename Kind>
-    const Kind* Running(OperationType type) const
-    {
-        return Engine() ? dynamic_cast<const Kind*>(Engine()->GetActiveOperation(type)) : nullptr;
-    }
 
     /// Hands `draw` an overlay pass, if one opens.
     void DrawOverlay(const auto& draw) const

@@ -1,6 +1,6 @@
 #include "wheel/listeners/RewindRegionListener.h"
 
-#include "interaction/Pivot.h"
+#include "camera/EngineCalls.h"
 
 #include <Orvanto/interaction/RewindHistory.h>
 
@@ -41,8 +41,7 @@ void RewindRegionListener::OnMouseMove(int x, int y)
     if (!IsMouseDown()) {
         return;
     }
-    const Vector2 travel = Pointer() - PressPoint();
-    if (!History().IsTimelineOpen() && std::max(std::abs(travel.x), std::abs(travel.y)) >= dragPixels) {
+    if (!History().IsTimelineOpen() && Stray(PressPoint(), Pointer()) >= dragPixels) {
         showTimelineTimer.Stop();
         ShowTimeline();
     }
@@ -63,7 +62,7 @@ void RewindRegionListener::OnCancel()
     showTimelineTimer.Stop();
     hideTimelineTimer.Stop();
     if (std::exchange(openedTimeline, false) && History().IsTimelineOpen()) {
-        Redraw();
+        RequestRedraw(Engine());
         History().CloseTimeline(Pointer());
     }
 }
@@ -73,7 +72,7 @@ void RewindRegionListener::ShowTimeline()
     if (History().IsTimelineOpen() || !Engine()) {
         return;
     }
-    Redraw();
+    RequestRedraw(Engine());
     History().UpdateThumbnails();
     History().OpenTimeline(PressPoint(), Engine()->GetCameraParameters());
     openedTimeline = true;
@@ -83,7 +82,7 @@ void RewindRegionListener::HideTimeline()
 {
     hideTimelineTimer.Stop();
     openedTimeline = false;
-    Redraw();
+    RequestRedraw(Engine());
     ThawRegion();
     ShowMenu();
     if (History().IsTimelineOpen()) {
@@ -96,8 +95,8 @@ void RewindRegionListener::Scrub()
     History().SlideTimeline(Pointer());
     if (CameraOperations* const engine = Engine()) {
         CameraParameters camera = HostCamera(*engine);
-        if (History().GetInterpolatedCamera(camera) && IsFinite(camera)) {
-            engine->SetCameraParameters(camera);
+        if (History().GetInterpolatedCamera(camera)) {
+            ApplyIfFinite(*engine, camera);
         }
         engine->Refresh();
     }
@@ -108,7 +107,7 @@ void RewindRegionListener::StepBack()
     hideTimelineTimer.Start(stepSeconds, false);
     CameraParameters camera;
     if (History().ShiftBackOneElement() && History().GetTransitionCamera(camera) && Engine()) {
-        Engine()->BeginShot(TransitionShotParameters{.target = camera, .motionFraction = 1, .duration = stepSeconds});
+        Engine()->BeginShot(TransitionTo(camera, stepSeconds));
     }
     ShowTimeline();
 }

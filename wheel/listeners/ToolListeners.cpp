@@ -1,5 +1,7 @@
 #include "wheel/listeners/ToolListeners.h"
 
+#include "camera/EngineCalls.h"
+
 #include <Orvanto/camera/operations/FlyOperation.h>
 #include <Orvanto/interaction/PivotBall.h>
 
@@ -263,7 +265,7 @@ void WalkRegionListener::UpdateWalkHUDFade()
         walkTool.SetViewportHUD(nullptr);
         return;
     }
-    const auto* walk = Running<FlyOperation>(OPERATION_TYPE_FLY);
+    const auto* walk = Running<FlyOperation>(Engine(), OPERATION_TYPE_FLY);
     if (!walk) {
         return;
     }

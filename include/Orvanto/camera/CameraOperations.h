@@ -237,9 +237,6 @@ private:
     void ChooseProjection();
     bool StepProjectionBlend(bool moving);
 
-    CameraParameters ReadHostCamera();
-    bool ApplyIfFinite(const CameraParameters& newCamera);
-
     double RadiusOrGlobal(double radius);
     Box3 BoxOrGlobal(const Box3& box);
 

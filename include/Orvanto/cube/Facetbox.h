@@ -367,6 +367,7 @@ private:
     void MeasureProximity();
 
     void BeginDrag(int x, int y);
+    void BorrowOrbitSettings(bool onCompass);
     void FeedDrag(int x, int y);
 
     bool PressButton(int button);

@@ -378,7 +378,6 @@ private:
     bool OfferKey(KeyID key, bool down);
     void UpdateControllerEnabled();
     void SetMouseNavigationActive(bool active);
-    void RequestRedraw() const;
 
     // Mouse navigation
     Tool* ToolOf(MouseNavigation kind) const;

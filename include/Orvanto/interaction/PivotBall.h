@@ -63,6 +63,7 @@ public:
 private:
     virtual void UpdateLabelPosition(const CameraParameters& camera, int viewportWidth, int viewportHeight);
     virtual void UpdateOpacity(const CameraParameters& camera);
+    void DrawBall(const CameraParameters& camera, const Box2& viewport);
 
     CameraOperations* cameraOperations = nullptr;
     Renderer* renderer = nullptr;

@@ -187,6 +187,11 @@ protected:
     int UpdateHistoryElement(int index, const CameraParameters& camera);
 
 private:
+    struct Slide {
+        double selectedX; ///< Where the elements are weighed.
+        double stripMove;
+    };
+
     bool HasElement(int index) const { return index >= 0 && index < GetElementCount(); }
     int LastIndex() const { return GetElementCount() - 1; }
     void MakeCurrent(int index);
@@ -199,6 +204,7 @@ private:
 
     double Spacing() const { return thumbnailSize + thumbnailGapSize; }
     double ScrollToward(double x) const;
+    Slide SnapBracket(double scroll);
     const Element* FindSnapTarget(double stripMove) const;
     void WeighElements(double x);
     void SelectHeaviestElement(double x);

@@ -102,6 +102,14 @@ protected:
     void SetDrawOnlyWhileOperating(bool only) { drawOnlyWhileOperating = only; }
     void SetWrapCursor(bool wrap) { wrapCursor = wrap; }
 
+    /// All that this class's own handlers do, for an override to begin with. They give true while the tool animates.
+    bool NoteMove(int x, int y);
+    bool NotePress(int x, int y);
+    bool NoteRelease(int x, int y);
+
+    /// All that this class's own `OnDraw` does.
+    void DrawMessagesAndCursor();
+
     /// Whatever a tool takes hold of through this is given back by `EndGesture`.
     Gesture& GetGesture() { return activity->gesture; }
     const Gesture& GetGesture() const { return activity->gesture; }

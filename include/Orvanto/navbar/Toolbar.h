@@ -386,7 +386,6 @@ private:
     };
 
     [[nodiscard]] std::shared_ptr<Toolbar> KeepAlive() const { return self.lock(); }
-    void RequestFrame() const;
     bool HasViewport() const { return viewportWidth > 0 && viewportHeight > 0; }
     bool CanLayOut() const { return created && HasViewport(); }
     bool IsOnScreen() const { return CanLayOut() && visible && !items.IsEmpty(); }
@@ -414,9 +413,11 @@ private:
     bool CanDraw() const;
     void Paint();
     void ShowCursor() const;
+    void DrawHeaderRule(const Box2& bounds);
     void DrawItemFill(const ToolbarItem& item);
     void DrawItemPicture(const ToolbarItem& item);
     void DrawPicture(const Picture& picture, const Vector2& center, double strength = 1);
+    void DrawLine(const Vector2& from, const Vector2& to, const MaterialParams& material) const;
     void DrawBox(const Box2& box, const MaterialParams& material) const;
     MaterialParams Material(const ColorRGBA& color, RenderFlags flags = RENDER_FLAGS_FILLED);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orvanto/interaction/Gesture.h>
 #include <Orvanto/interaction/ObserverSet.h>
 #include <Orvanto/interaction/RendererHandles.h>
 #include <Orvanto/storyboard/ShotEditor.h>
@@ -14,7 +15,6 @@ namespace Orvanto {
 
 class OverlayPass;
 class RewindHistory;
-class RewindRecord;
 class StoryboardObserver;
 
 /// Shows a story as a strip of pictures, and plays and edits it. From the bottom up the strip has a row of sequences, a
@@ -373,7 +373,6 @@ private:
     using Row = std::vector<DisplayElement>;
 
     int Scaled(float pixels) const { return static_cast<int>(pixels * scale); }
-    void Refresh() const;
     void HoldImages();
     void LoadTexts();
     Sequence* SequenceHolding(const ShotSpecification* shot) const;
@@ -494,7 +493,7 @@ private:
     bool previewLoop = false;
     double pausedElapsedTime = 0;
     CameraParameters cameraBeforePreview;
-    std::unique_ptr<RewindRecord> rewindRecord;
+    RewindRecord rewindRecord;
 
     /// Shared with the handler that is calling it, as the host may cancel the recording from within.
     std::shared_ptr<WalkRecorder> walkRecorder;

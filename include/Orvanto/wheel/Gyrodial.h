@@ -204,7 +204,6 @@ private:
     void Resize(WheelType type);
     void SetWalkSpeedInTenths(double count);
     void ApplyWalkSpeed() const;
-    void Redraw() const;
 
     bool CreatePivotBall();
     static std::vector<ResourceIcon2D> MakeWelcomeImages();

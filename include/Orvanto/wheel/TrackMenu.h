@@ -189,7 +189,6 @@ private:
     bool UpdateTimer();
 
     void DrawFace();
-    void Redraw() const;
     void RedrawIfVisible() const;
 
     std::unique_ptr<PixelIcon2D> mainRegionMap;
