@@ -42,14 +42,15 @@ int PixelSize(const FacetboxParameters& parameters, int shorterSide, int current
     }
 }
 
-/// The pixels to keep free for the label.
-int LabelRoom(int screenSize, bool twoLines)
+/// The pixels to keep free for the label, whose text the host scales as it does the cube.
+int LabelRoom(int screenSize, float scaleFactor, bool twoLines)
 {
     constexpr int smallCube = 48;
     constexpr int smallLine = 24;
     constexpr int line = 32;
     constexpr int secondLine = 14;
-    return (screenSize < smallCube ? smallLine : line) + (twoLines ? secondLine : 0);
+    const bool isSmall = screenSize < Cube::Scaled(smallCube, scaleFactor);
+    return Cube::Scaled((isSmall ? smallLine : line) + (twoLines ? secondLine : 0), scaleFactor);
 }
 
 void AimAtCube(CameraParameters& camera, const Vector3& view, const Vector3& up, double distance, double halfAngle)
@@ -117,7 +118,7 @@ void Facetbox::GetRegionSize(int& width, int& height) const
     int labelRoom = 0;
     if (parameters.showUCSMenu) {
         sizes = (parameters.showCompass ? parameters.ucsMenuCompassPosition : parameters.ucsMenuPosition)[1];
-        labelRoom = LabelRoom(screenSize, HasSecondLabelLine());
+        labelRoom = LabelRoom(screenSize, parameters.scaleFactor, HasSecondLabelLine());
     }
     width = Cube::WidthWithCompass(parameters, screenSize);
     height = SaturateToInt(std::trunc(screenSize * sizes) + labelRoom);

@@ -50,6 +50,8 @@ TEST_F(CubeTest, TheRegionHoldsTheCompassAndTheLabel)
     cube.SetActiveUCS(L"Roof", false);
     host.Draw();
     EXPECT_EQ(region(), std::pair(35, 30 + 24 + 14));
+    cube.SetScaleFactor(2);
+    EXPECT_EQ(region(), std::pair(70, 60 + 48 + 28));
 }
 
 TEST_F(CubeTest, EachNewCornerIsToldOnce)
