@@ -14,7 +14,8 @@ constexpr double edgeMargin = 2;
 constexpr double snapReach = 4;
 constexpr double snapHold = 16;
 
-constexpr Vector2 bracketHalfSize(64);
+/// The bracket's image is made for thumbnails up to this size. It grows with larger ones, which would hide it.
+constexpr double bracketHalfSize = 64;
 
 /// Adds a share of every number of `camera` to `sum`.
 void Accumulate(CameraParameters& sum, const CameraParameters& camera, double share)
@@ -239,7 +240,8 @@ void RewindHistory::Draw(const CameraParameters& camera)
         return;
     }
     const OverlayPass pass{*host, Viewport(viewportWidth, viewportHeight), camera};
-    pass.DrawImage(bracketSnapped ? ID_TEX_GDbracketS : ID_TEX_GDbracket, {bracketPosition, bracketHalfSize});
+    const Box2 bracket(bracketPosition, Vector2(Math::Max(bracketHalfSize, thumbnailSize)));
+    pass.DrawImage(bracketSnapped ? ID_TEX_GDbracketS : ID_TEX_GDbracket, bracket);
     for (const Element& element : elements) {
         if (element.thumbnail) {
             pass.DrawIcon(element.thumbnail, element.bounds.center);

@@ -418,7 +418,7 @@ TEST_F(RewindTimelineTest, StripIsDrawnOverItsBracketWithFramesThatCrossfade)
     }
     using testing::FieldsAre;
     EXPECT_THAT(drawn,
-                ElementsAre(FieldsAre(ID_TEX_GDbracket, 380, 64, 1), FieldsAre(ID_TEX_GDrewind, 320, 38, 1),
+                ElementsAre(FieldsAre(ID_TEX_GDbracket, 380, 76, 1), FieldsAre(ID_TEX_GDrewind, 320, 38, 1),
                             FieldsAre(ID_TEX_GDborderI, 320, 38, 0.75), FieldsAre(ID_TEX_GDborderA, 320, 38, 0.25),
                             FieldsAre(ID_TEX_GDborderI, 400, 38, 0.25), FieldsAre(ID_TEX_GDborderA, 400, 38, 0.75)));
     EXPECT_EQ(frame.icons.at(0).bounds.center, Vector2(400, 300));
