@@ -6,6 +6,7 @@
 #     ./test.sh tidy        the library's sources under clang-tidy; run only when named
 set -euo pipefail
 cd "$(dirname "$0")"
+source scripts/viewer-packages.sh
 
 build_tools="cmake ninja-build"
 native_tools="$build_tools g++ libgtest-dev libgmock-dev libstb-dev"
@@ -14,7 +15,7 @@ artwork_tools="pkgconf libcairo2-dev libpango1.0-dev libpng-dev fonts-noto-core 
 packages_for() {
     case $1 in
     format) echo clang-format-14 ;;
-    release) echo "$native_tools $artwork_tools libbenchmark-dev" ;;
+    release) echo "$native_tools $artwork_tools $viewer_packages $virtual_display_packages libbenchmark-dev" ;;
     sanitize) echo "$native_tools" ;;
     windows) echo "$build_tools g++-mingw-w64-x86-64-posix googletest libstb-dev wine wine64" ;;
     tidy) echo "$build_tools clang-14 clang-tidy-14" ;;
