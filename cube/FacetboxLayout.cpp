@@ -49,8 +49,8 @@ int LabelRoom(int screenSize, float scaleFactor, bool twoLines)
     constexpr int smallLine = 24;
     constexpr int line = 32;
     constexpr int secondLine = 14;
-    const bool isSmall = screenSize < Cube::Scaled(smallCube, scaleFactor);
-    return Cube::Scaled((isSmall ? smallLine : line) + (twoLines ? secondLine : 0), scaleFactor);
+    const bool isSmall = screenSize < ScaledPixels(smallCube, scaleFactor);
+    return ScaledPixels((isSmall ? smallLine : line) + (twoLines ? secondLine : 0), scaleFactor);
 }
 
 void AimAtCube(CameraParameters& camera, const Vector3& view, const Vector3& up, double distance, double halfAngle)
