@@ -1,4 +1,4 @@
-#include "BenchEngine.h"
+#include "BenchHost.h"
 
 #include <benchmark/benchmark.h>
 

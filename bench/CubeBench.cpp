@@ -1,6 +1,4 @@
-#include "BenchEngine.h"
-
-#include "support/NullRenderer.h"
+#include "BenchHost.h"
 
 #include <Orvanto/cube/Facetbox.h>
 
@@ -10,7 +8,7 @@ namespace Orvanto::Testing {
 namespace {
 
 /// A cube of 120 pixels, seen from above one of its corners.
-struct CubeScene {
+struct CubeScene : BenchHost {
     static constexpr int width = 1024;
     static constexpr int height = 768;
 
@@ -18,8 +16,7 @@ struct CubeScene {
     {
         engine.hostCamera.eye = {8, 5, 6};
         cube.GetParameters().showCompass = cube.GetParameters().showUCSMenu = compass;
-        cube.SetOrvanto(&engine);
-        cube.SetRenderer(&renderer);
+        Connect(cube);
         cube.Create();
         cube.SetViewportSize(width, height);
     }
@@ -32,8 +29,6 @@ struct CubeScene {
     }
 
     int middle; ///< Of the cube, in pixels from both edges.
-    BenchEngine engine;
-    NullRenderer renderer;
     Facetbox cube;
 };
 

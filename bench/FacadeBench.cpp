@@ -1,7 +1,6 @@
 // The whole library as a host runs it, with every widget shown.
 
-#include "BenchEngine.h"
-#include "support/NullRenderer.h"
+#include "BenchHost.h"
 #include "support/Widgets.h"
 
 #include <benchmark/benchmark.h>
@@ -12,14 +11,13 @@ namespace {
 constexpr int width = 1920;
 constexpr int height = 1080;
 
-struct Application {
+struct Application : BenchHost {
     Application()
     {
         engine.hostCamera.eye = {6, 5, 7}; // From here the cube shows three faces.
         widgets.cube.GetParameters().showCompass = true;
         widgets.cube.GetParameters().showUCSMenu = true;
-        manager.SetOrvanto(&engine);
-        manager.SetRenderer(&renderer);
+        Connect(manager);
         widgets.HandTo(manager);
         manager.SetViewportSize(width, height);
     }
@@ -52,8 +50,6 @@ struct Application {
         Paint();
     }
 
-    BenchEngine engine;
-    NullRenderer renderer;
     Widgets widgets;
     ViewManager manager;
 };

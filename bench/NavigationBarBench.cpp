@@ -1,5 +1,4 @@
-#include "BenchEngine.h"
-#include "support/NullRenderer.h"
+#include "BenchHost.h"
 
 #include <Orvanto/navbar/NavigationBar.h>
 
@@ -9,18 +8,15 @@ namespace Orvanto::Testing {
 namespace {
 
 /// The standard bar with its grip, at the right edge.
-struct StandardBar {
+struct StandardBar : BenchHost {
     StandardBar()
     {
-        bar.SetOrvanto(&engine);
-        bar.SetRenderer(&renderer);
+        Connect(bar);
         bar.SetLinkedToFacetbox(false);
         bar.Create();
         bar.SetViewportSize(1920, 1080);
     }
 
-    BenchEngine engine;
-    NullRenderer renderer;
     NavigationBar bar;
 };
 

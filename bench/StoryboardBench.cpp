@@ -1,6 +1,4 @@
-#include "BenchEngine.h"
-
-#include "support/NullRenderer.h"
+#include "BenchHost.h"
 
 #include <Orvanto/storyboard/Storyboard.h>
 
@@ -12,18 +10,16 @@ namespace {
 /// A steady frame with every shot in the open sequence, and the pointer off the strip, where it is sought longest.
 void StoryboardFrame(benchmark::State& state)
 {
-    BenchEngine engine;
-    NullRenderer renderer;
+    BenchHost host;
     Storyboard board;
-    board.SetOrvanto(&engine);
-    board.SetRenderer(&renderer);
+    host.Connect(board);
     board.SetViewportSize(1920, 1080);
     board.Create();
     board.SetVisible(true);
 
     auto* sequence = new Sequence;
     for (int shot = 0; shot < state.range(); ++shot) {
-        sequence->AddShot(new ShotSpecification(engine.hostCamera));
+        sequence->AddShot(new ShotSpecification(host.engine.hostCamera));
     }
     auto* story = new Story;
     story->AddSequence(sequence);

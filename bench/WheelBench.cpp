@@ -1,5 +1,4 @@
-#include "BenchEngine.h"
-#include "support/NullRenderer.h"
+#include "BenchHost.h"
 
 #include <Orvanto/wheel/Gyrodial.h>
 
@@ -9,22 +8,19 @@ namespace Orvanto::Testing {
 namespace {
 
 /// The full navigation wheel, open in the middle of the viewport.
-struct OpenWheel {
+struct OpenWheel : BenchHost {
     static constexpr int x = 512;
     static constexpr int y = 384;
 
     OpenWheel()
     {
-        wheel.SetOrvanto(&engine);
-        wheel.SetRenderer(&renderer);
+        Connect(wheel);
         wheel.Create();
         wheel.SetViewportSize(2 * x, 2 * y);
         wheel.OnMouseMove(x, y);
         wheel.SetActiveWheel(Gyrodial::WHEEL_TYPE_FULL_NAVIGATION);
     }
 
-    BenchEngine engine;
-    NullRenderer renderer;
     Gyrodial wheel;
 };
 

@@ -21,7 +21,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, SixAxisTest, OperationFixture::EveryWorld(), OperationFixture::NameOf);
+INSTANTIATE_TEST_SUITE_P(, SixAxisTest, EveryWorldAndProjection(), WorldAndProjectionName);
 
 TEST_P(SixAxisTest, InputTurnsAboutThePivotInEveryFrameWhateverTheHostDoes)
 {
@@ -90,7 +90,7 @@ TEST_P(SixAxisTest, WalkTurnsAboutTheEyeBeforeItMoves)
 TEST_P(SixAxisTest, TravelSpeedsUpOutsideTheScene)
 {
     settings.globalBoundRadius = 1;
-    settings.globalBoundBox = Box3(World({0, 0, 10}), World({1, 1, 5}));
+    settings.globalBoundBox = Box3(ToWorld({0, 0, 10}), ToWorld({1, 1, 5}));
     for (const auto& [shape, speed] : {std::pair{ApplicationParameters::BOUND_GEOMETRY_SPHERE, 30.0},
                                        {ApplicationParameters::BOUND_GEOMETRY_BOX, 4}}) {
         settings.globalBoundGeometry = shape;

@@ -13,7 +13,7 @@ TEST_P(PanTest, SceneAtThePivotsDepthFollowsTheCursor)
     const double extent = IsPerspective() ? 10 : 20;
     for (const double pivotZ : {5, 15}) {
         Aim({0, 0, 10}, {}, {0, 3, 1});
-        camera.pivot = World({1, 2, pivotZ});
+        camera.pivot = ToWorld({1, 2, pivotZ});
         Begin(OPERATION_TYPE_PAN);
         DragTo(500, 200);
         DragTo(500, 200);
@@ -62,7 +62,7 @@ TEST_P(DollyTest, SixAxisSpeedFollowsThePivotsDepthDownToAFifth)
 {
     for (const auto& [depth, advance] : {std::pair{20.0, 4.0}, {5, 1}, {1, 0.4}, {-5, 1}}) {
         Aim({0, 0, 10}, {}, {0, 1, 0});
-        camera.pivot = World({0, 0, 10 - depth});
+        camera.pivot = ToWorld({0, 0, 10 - depth});
         const auto dolly = BeginSixAxis(OPERATION_TYPE_DOLLY);
         dolly->Update3DControllerInput({0, 0, -1}, {});
         dolly->PerformOperation(0, camera);
@@ -104,7 +104,7 @@ TEST_P(HeightTest, StepGrowsWithTheSquareOfTheDrag)
 TEST_P(HeightTest, LimitsTakeInTheStart)
 {
     settings.globalBoundRadius = 10;
-    settings.globalBoundCentre = World({7, 2, 7});
+    settings.globalBoundCentre = ToWorld({7, 2, 7});
     Aim({0, 25, 10}, {}, {0, 1, 0});
     const auto& height = Begin<HeightOperation>(OPERATION_TYPE_HEIGHT);
     DragTo(0, -10);

@@ -1,31 +1,15 @@
 #pragma once
 
-#include "support/Matchers.h"
-#include "support/TestEngine.h"
+#include "WorldFixture.h"
 
 #include <Orvanto/camera/Operation.h>
 
 #include <memory>
-#include <string>
-#include <tuple>
 
 namespace Orvanto::Testing {
 
-/// Runs a test in a Y-up and in a Z-up world, each in both projections. Tests are written for Y up: `World` carries
-/// their vectors over.
-class OperationFixture : public testing::TestWithParam<std::tuple<bool, ProjectionType>> {
-public:
-    static auto EveryWorld()
-    {
-        return testing::Combine(testing::Bool(), testing::Values(PROJECTION_PERSPECTIVE, PROJECTION_ORTHOGRAPHIC));
-    }
-
-    static std::string NameOf(const testing::TestParamInfo<ParamType>& info)
-    {
-        const auto [zUp, projection] = info.param;
-        return std::string(zUp ? "ZUp" : "YUp") + (projection == PROJECTION_PERSPECTIVE ? "Persp" : "Ortho");
-    }
-
+/// Drives an operation as a widget would, in a viewport of 1000 by 800 pixels.
+class OperationFixture : public WorldFixture {
 protected:
     static constexpr int pressX = 500;
     static constexpr int pressY = 400;
@@ -34,20 +18,18 @@ protected:
     {
         settings.viewportWidth = 1000;
         settings.viewportHeight = 800;
-        settings.worldUp = World({0, 1, 0});
-        camera = StandardCamera(std::get<ProjectionType>(GetParam()));
+        camera = StandardCamera(Projection());
         Aim({0, 0, 10}, {}, {0, 1, 0});
     }
 
-    static bool IsPerspective() { return std::get<ProjectionType>(GetParam()) == PROJECTION_PERSPECTIVE; }
-    static Vector3 World(const Vector3& v) { return std::get<bool>(GetParam()) ? Vector3(v.x, -v.z, v.y) : v; }
-    static auto IsAt(const Vector3& v, double tolerance = 1e-9) { return IsNear(World(v), tolerance); }
+    static bool IsPerspective() { return Projection() == PROJECTION_PERSPECTIVE; }
+    static auto IsAt(const Vector3& v, double tolerance = 1e-9) { return IsNear(ToWorld(v), tolerance); }
 
     void Aim(const Vector3& eye, const Vector3& target, const Vector3& up)
     {
-        camera.eye = World(eye);
-        camera.target = World(target);
-        camera.up = World(up);
+        camera.eye = ToWorld(eye);
+        camera.target = ToWorld(target);
+        camera.up = ToWorld(up);
     }
 
     Vector3 View() const { return camera.target - camera.eye; }
@@ -80,7 +62,6 @@ protected:
         return operation;
     }
 
-    TestEngine engine;
     ApplicationParameters& settings = engine.Settings();
     CameraParameters& camera = engine.hostCamera;
 };
@@ -90,4 +71,4 @@ protected:
 /// Declares a test suite that runs in every world.
 #define OPERATION_SUITE(Name)                                                                                          \
     class Name : public OperationFixture {};                                                                           \
-    INSTANTIATE_TEST_SUITE_P(, Name, OperationFixture::EveryWorld(), OperationFixture::NameOf)
+    INSTANTIATE_TEST_SUITE_P(, Name, EveryWorldAndProjection(), WorldAndProjectionName)

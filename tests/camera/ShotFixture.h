@@ -1,30 +1,17 @@
 #pragma once
 
-#include "support/Matchers.h"
-#include "support/TestEngine.h"
+#include "WorldFixture.h"
 
 #include <Orvanto/camera/ShotParameters.h>
 
-#include <string>
-#include <tuple>
 #include <vector>
 
 namespace Orvanto::Testing {
 
-enum class World {
-    YUp,
-    ZUp,
-};
-
-/// Runs a test in both worlds and both projections. The test speaks of a y-up world throughout: its points go in
-/// through `ToWorld`, and the cameras that it is given have been turned back.
-class ShotFixture : public testing::TestWithParam<std::tuple<World, ProjectionType>> {
+/// Plays a shot. The cameras that a test is given have been turned back into a y-up world.
+class ShotFixture : public WorldFixture {
 protected:
-    ShotFixture() { engine.Settings().worldUp = ToWorld({0, 1, 0}); }
-
     bool IsOrthographic() const { return start.projection == PROJECTION_ORTHOGRAPHIC; }
-
-    Vector3 ToWorld(const Vector3& v) const { return IsZUp() ? Vector3(v.x, -v.z, v.y) : v; }
 
     CameraParameters CameraToWorld(CameraParameters camera) const
     {
@@ -70,25 +57,8 @@ protected:
         EXPECT_THAT(HostCamera(), IsSameView(start));
     }
 
-    TestEngine engine;
-    CameraParameters start = StandardCamera(std::get<ProjectionType>(GetParam()));
-
-private:
-    static bool IsZUp() { return std::get<World>(GetParam()) == World::ZUp; }
+    CameraParameters start = StandardCamera(Projection());
 };
-
-inline auto EveryWorldAndProjection()
-{
-    return testing::Combine(testing::Values(World::YUp, World::ZUp),
-                            testing::Values(PROJECTION_PERSPECTIVE, PROJECTION_ORTHOGRAPHIC));
-}
-
-inline std::string WorldAndProjectionName(const testing::TestParamInfo<ShotFixture::ParamType>& info)
-{
-    const auto [world, projection] = info.param;
-    return std::string(world == World::YUp ? "YUp" : "ZUp") +
-           (projection == PROJECTION_PERSPECTIVE ? "Perspective" : "Orthographic");
-}
 
 /// The up only has to point the right way.
 inline testing::Matcher<const CameraParameters&> HasPose(const Vector3& eye, const Vector3& target,

@@ -43,7 +43,7 @@ TEST_P(OrbitTest, TurnsAboutAPivotOffTheView)
         settings.preserveOrbitUpDirection = turntable;
         settings.orbitMultiplier = Math::PI;
         Aim({0, 0, 10}, {}, {0, 1, 0});
-        camera.pivot = World({3, 1, 0});
+        camera.pivot = ToWorld({3, 1, 0});
         Begin(OPERATION_TYPE_ORBIT);
         DragTo(500, 0);
         EXPECT_THAT(camera.eye, IsAt({-7, 0, -3}));
@@ -58,7 +58,7 @@ TEST_P(OrbitTest, StartsByLevellingIfAskedTo)
         Aim({0, 6, 8}, {}, {1, 0.8, -0.6});
         engine.BeginOperation(OPERATION_TYPE_ORBIT, 0, 0);
         const auto& orbit = dynamic_cast<const OrbitOperation&>(*engine.GetActiveOperation(OPERATION_TYPE_ORBIT));
-        EXPECT_THAT(orbit.currentCamera.up, PointsAlong(World({align ? 0.0 : 1.0, 0.8, -0.6})));
+        EXPECT_THAT(orbit.currentCamera.up, PointsAlong(ToWorld({align ? 0.0 : 1.0, 0.8, -0.6})));
     }
 }
 
@@ -94,8 +94,8 @@ TEST_P(OrbitTest, CustomAxisNeedNotBeUnitOrSquareToItsFront)
 {
     settings.doCustomOrbit = true;
     settings.alignOrbitUpDirection = false;
-    settings.customOrbitAxis = World({3, 0, 1});
-    settings.customOrbitFront = World({0, 0, 2});
+    settings.customOrbitAxis = ToWorld({3, 0, 1});
+    settings.customOrbitFront = ToWorld({0, 0, 2});
     Aim({0, 0, 10}, {}, {1, 0, 0});
     Begin(OPERATION_TYPE_ORBIT);
     DragTo(100, 80);
@@ -269,7 +269,7 @@ OPERATION_SUITE(RollTest);
 
 TEST_P(RollTest, CameraSwingsAboutThePivotsLineAndBack)
 {
-    camera.pivot = World({0, -2, 3});
+    camera.pivot = ToWorld({0, -2, 3});
     const CameraParameters start = camera;
     const auto& roll = Begin<RollOperation>(OPERATION_TYPE_ROLL);
     EXPECT_EQ(roll.GetRollRatio(), 0.5);
@@ -290,7 +290,7 @@ TEST_P(RollTest, CameraSwingsAboutThePivotsLineAndBack)
 
 TEST_P(RollTest, SixAxisRollMovesTheEyeOnlyInObjectMode)
 {
-    camera.pivot = World({0, -2, 0});
+    camera.pivot = ToWorld({0, -2, 0});
     for (const auto mode : {Cam3DControllerParameters::NAVMODE_OBJECT, Cam3DControllerParameters::NAVMODE_WALK}) {
         settings.cam3DControllerMode = mode;
         Aim({0, 0, 10}, {}, {0, 1, 0});

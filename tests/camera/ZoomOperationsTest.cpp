@@ -9,7 +9,7 @@ OPERATION_SUITE(ZoomTest);
 
 TEST_P(ZoomTest, EyeApproachesThePivotWithoutTurning)
 {
-    camera.pivot = World({4, 0, 2});
+    camera.pivot = ToWorld({4, 0, 2});
     const auto& zoom = Begin<ZoomOperation>(OPERATION_TYPE_ZOOM);
     const double reach = IsPerspective() ? 8 : 10;
     EXPECT_THAT(View(), IsAt({0, 0, -reach}));
@@ -66,7 +66,7 @@ TEST_P(ZoomTest, BacksAwayOnlyAfterTheSnapDistance)
 TEST_P(ZoomTest, WholeViewRestsAtTheBackDistance)
 {
     settings.zoomBackDistance = 5;
-    camera.pivot = World({0, 0, -10});
+    camera.pivot = ToWorld({0, 0, -10});
     const auto& zoom = Begin<ZoomOperation>(OPERATION_TYPE_ZOOM);
     DragTo(0, 10);
     EXPECT_NEAR(zoom.GetZoomLimitRatio(), -3.2108 / 5, 1e-4);
@@ -89,10 +89,10 @@ TEST_P(ZoomTest, WholeViewRestsAtTheBackDistance)
 
 TEST_P(ZoomTest, PivotBehindTheEyeDoesNotTurnTheViewAround)
 {
-    camera.pivot = World({0, 0, 15});
+    camera.pivot = ToWorld({0, 0, 15});
     Begin(OPERATION_TYPE_ZOOM);
     DragTo(30, 0);
-    EXPECT_THAT(View(), PointsAlong(World({0, 0, -1})));
+    EXPECT_THAT(View(), PointsAlong(ToWorld({0, 0, -1})));
 }
 
 OPERATION_SUITE(Zoom2DTest);

@@ -149,11 +149,7 @@ protected:
         EXPECT_FALSE(host.engine.IsOperationActive(OPERATION_TYPE_ALL_OPERATIONS));
         EXPECT_FALSE(host.engine.IsShotActive());
         EXPECT_EQ(host.engine.GetActiveShotObserver(), nullptr);
-        const auto orbitSettings = [](const ApplicationParameters& s) {
-            return std::tuple(s.orbitMultiplier, s.preserveOrbitUpDirection, s.alignOrbitUpDirection, s.doSnapOrbit,
-                              s.doCustomOrbit, s.customOrbitAxis, s.customOrbitFront);
-        };
-        EXPECT_EQ(orbitSettings(host.Settings()), orbitSettings(settingsAtRest));
+        EXPECT_EQ(BorrowableSettings(host.Settings()), BorrowableSettings(settingsAtRest));
     }
 
     /// The history also keeps the view from before the first move.

@@ -98,7 +98,7 @@ TEST_F(Cam3DControllerTest, SamplesLoseTheDeadZoneAndAreScaledByMode)
 TEST_F(Cam3DControllerTest, EachModeMakesOneHistoryElementOfOneMotion)
 {
     const CameraParameters start = host.Camera();
-    const auto settings = BorrowableSettings();
+    const auto settings = BorrowableSettings(host.Settings());
     for (const auto mode : {NAVMODE_OBJECT, NAVMODE_WALK, NAVMODE_FLY, NAVMODE_PAN}) {
         SCOPED_TRACE(mode);
         host.SetCamera(start);
@@ -113,7 +113,7 @@ TEST_F(Cam3DControllerTest, EachModeMakesOneHistoryElementOfOneMotion)
 
         Sample({}, {});
         ExpectNothingRuns();
-        EXPECT_EQ(BorrowableSettings(), settings);
+        EXPECT_EQ(BorrowableSettings(host.Settings()), settings);
         EXPECT_EQ(history.GetElementCount(), 2);
     }
 }
@@ -270,7 +270,7 @@ TEST_F(Cam3DControllerTest, ObserversHearOfMappedButtonsAndAcceptedModes)
 
 TEST_F(Cam3DControllerTest, DestroyedInMotionItLeavesTheEngineClean)
 {
-    const auto settings = BorrowableSettings();
+    const auto settings = BorrowableSettings(host.Settings());
     for (const bool byButton : {false, true}) {
         for (const bool destroyFirst : {false, true}) {
             history.ClearHistory();
@@ -289,7 +289,7 @@ TEST_F(Cam3DControllerTest, DestroyedInMotionItLeavesTheEngineClean)
                 controller.reset();
             }
             ExpectNothingRuns();
-            EXPECT_EQ(BorrowableSettings(), settings);
+            EXPECT_EQ(BorrowableSettings(host.Settings()), settings);
             EXPECT_EQ(history.GetElementCount(), 2);
             host.Settle();
         }

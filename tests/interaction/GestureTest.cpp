@@ -107,7 +107,7 @@ TEST_P(EveryToolTest, CutShortItStopsThereAndGivesEverythingBack)
         {"ball taken", [](ToolPointer& t) { t->SetPivotBall(nullptr); }},
     };
     const CameraParameters start = host.Camera();
-    const auto settings = BorrowableSettings();
+    const auto settings = BorrowableSettings(host.Settings());
     for (const auto& [name, interrupt] : interruptions) {
         SCOPED_TRACE(name);
         host.SetCamera(start);
@@ -120,7 +120,7 @@ TEST_P(EveryToolTest, CutShortItStopsThereAndGivesEverythingBack)
         interrupt(tool);
         ExpectNothingRuns();
         EXPECT_FALSE(tool && (tool->IsOperating() || tool->IsAnimating()));
-        EXPECT_EQ(BorrowableSettings(), settings);
+        EXPECT_EQ(BorrowableSettings(host.Settings()), settings);
         ASSERT_EQ(history.GetElementCount(), 2);
         EXPECT_THAT(Recorded(0).eye, IsNear(start.eye));
         EXPECT_THAT(Recorded(1), IsSameView(reached));
@@ -171,7 +171,7 @@ TEST_P(EveryToolTest, ASteadyFrameAllocatesNothing)
 // The test host fails this for a camera or a drawing that is not finite, and for a leak.
 TEST_P(EveryToolTest, SurvivesAnyInputInAnyOrder)
 {
-    const auto settings = BorrowableSettings();
+    const auto settings = BorrowableSettings(host.Settings());
     const CameraParameters start = host.Camera();
     std::mt19937 random(7);
     const auto any = [&](std::initializer_list<int> values) { return values.begin()[random() % values.size()]; };
@@ -208,7 +208,7 @@ TEST_P(EveryToolTest, SurvivesAnyInputInAnyOrder)
     }
     tool->Deactivate();
     ExpectNothingRuns();
-    EXPECT_EQ(BorrowableSettings(), settings);
+    EXPECT_EQ(BorrowableSettings(host.Settings()), settings);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryToolTest, testing::ValuesIn(toolCases),

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 namespace Orvanto::Testing {
 
 /// A host with a history and a pivot ball, for whatever moves the camera.
@@ -83,15 +81,6 @@ protected:
         CameraParameters camera;
         EXPECT_TRUE(history.GetElementCamera(index, camera));
         return camera;
-    }
-
-    /// Every setting that a tool or the 3D mouse borrows.
-    auto BorrowableSettings()
-    {
-        const ApplicationParameters& s = host.Settings();
-        return std::tuple(s.preserveOrbitUpDirection, s.alignOrbitUpDirection, s.doCustomOrbit, s.customOrbitAxis,
-                          s.customOrbitFront, s.zoomBackDistance, s.zoomMinLimitMotion, s.lookInvertVerticalAxis,
-                          s.cam3DControllerMode);
     }
 
     void ExpectNothingRuns()

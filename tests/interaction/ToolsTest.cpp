@@ -63,7 +63,7 @@ TEST_F(OrbitToolTest, TheSceneTurnsWithThePointerAboutTheBall)
 
 TEST_F(OrbitToolTest, OptionsChooseTheKindOfOrbitForThatDragOnly)
 {
-    const auto settings = BorrowableSettings();
+    const auto settings = BorrowableSettings(host.Settings());
     tool.SetConstrained(true);
     Drag(tool, {400, 300}, {400, 500});
     EXPECT_THAT(host.Camera().eye, IsNear(Vector3(0, 0, 10)));
@@ -78,7 +78,7 @@ TEST_F(OrbitToolTest, OptionsChooseTheKindOfOrbitForThatDragOnly)
 
     // The release was lost.
     Drag(tool, {400, 300}, {500, 400});
-    EXPECT_EQ(BorrowableSettings(), settings);
+    EXPECT_EQ(BorrowableSettings(host.Settings()), settings);
 }
 
 using PanToolTest = ToolFixture<PanTool>;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <tuple>
 
 namespace Orvanto::Testing {
 
@@ -34,6 +35,15 @@ inline bool IsFiniteCamera(const CameraParameters& c)
     return finite({c.eye.x, c.eye.y, c.eye.z, c.target.x, c.target.y, c.target.z, c.up.x, c.up.y, c.up.z}) &&
            finite({c.pivot.x, c.pivot.y, c.pivot.z, c.fovLeft, c.fovRight, c.fovTop, c.fovBottom}) &&
            finite({c.orthoWidth, c.orthoHeight, c.projectionBlend, c.auxValue1, c.auxValue2, c.auxValue3});
+}
+
+/// Every setting that some gesture borrows, to compare before and after.
+inline auto BorrowableSettings(const ApplicationParameters& s)
+{
+    return std::tuple(s.orbitMultiplier, s.preserveOrbitUpDirection, s.alignOrbitUpDirection, s.doSnapOrbit,
+                      s.doCustomOrbit, s.customOrbitAxis, s.customOrbitFront, s.zoomBackDistance, s.zoomMinLimitMotion,
+                      s.zoomOutSnapSize, s.zoomInSnapSize, s.zoomSenseReversed, s.lookInvertVerticalAxis,
+                      s.cam3DControllerMode);
 }
 
 /// A host's engine on the hand-moved clock. Handing it a camera that is not finite is a violation.

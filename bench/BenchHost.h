@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/NullRenderer.h"
 #include "support/TestEngine.h"
 
 namespace Orvanto::Testing {
@@ -11,6 +12,18 @@ struct BenchEngine : CameraOperations {
     void Refresh() override {}
 
     CameraParameters hostCamera = StandardCamera();
+};
+
+/// A host that costs next to nothing, so that what is measured is the library.
+struct BenchHost {
+    void Connect(auto& widget)
+    {
+        widget.SetOrvanto(&engine);
+        widget.SetRenderer(&renderer);
+    }
+
+    BenchEngine engine;
+    NullRenderer renderer;
 };
 
 } // namespace Orvanto::Testing
