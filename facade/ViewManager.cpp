@@ -1,5 +1,6 @@
 // What the view manager holds, and how it wires, creates and destroys it.
 
+#include "camera/ScopedFlag.h"
 #include "facade/Adapters.h"
 #include "facade/Widgets.h"
 
@@ -74,6 +75,8 @@ void ViewManager::SetRenderer(Renderer* newRenderer)
 void ViewManager::SetCam3DController(Cam3DController* controller)
 {
     if (wired && cam3DController && controller != cam3DController) {
+        // It would miss the release or the stop that switches it on again.
+        cam3DController->SetEnabled(true);
         cam3DController->SetPivotBall(nullptr);
         Call(cam3DController, &Cam3DController::SetRewindHistory, nullptr);
     }
@@ -124,6 +127,11 @@ void ViewManager::SetStoryboard(Storyboard* newStoryboard)
     Call(storyboard, &Storyboard::CancelGesture);
     if (wired) {
         Call(storyboard, &Storyboard::SetRewindHistory, nullptr);
+    }
+
+    // One that is only just announcing its playback had none to stop.
+    if (reelcastPlayback) {
+        OnReelcastStopPlayback();
     }
     storyboard = newStoryboard;
     storyboardObserver = Observe<ViewManagerStoryboardObserver>(storyboard, *this);
@@ -194,9 +202,22 @@ PivotBall* ViewManager::InstantiatePivotBall()
 
 bool ViewManager::Create()
 {
-    if (!cameraOperations || !renderer || !renderer->Create()) {
+    if (changingLife || !cameraOperations || !renderer || !renderer->Create()) {
         return false;
     }
+    const ScopedFlag creating(changingLife);
+    const bool created = CreateParts();
+
+    // An observer has called `Destroy`, which must also reach the parts that came after.
+    if (!std::exchange(wired, true)) {
+        Destroy();
+        return false;
+    }
+    return created;
+}
+
+bool ViewManager::CreateParts()
+{
     if (std::exchange(wired, true)) {
         StopEverything();
         DropPivotBall();
@@ -284,21 +305,23 @@ bool ViewManager::CreateToolbars()
 
 bool ViewManager::Destroy()
 {
+    const ScopedFlag destroying(changingLife);
     StopEverything();
     bool ok = true;
     ForEachToolbar([&](Toolbar* toolbar) { ok &= toolbar->Destroy(); });
     PutActiveToolAway();
     DropPivotBall();
+
+    // Their open records close before the wheel clears its history, and the wheel may then go before them.
+    if (wired) {
+        LendHistory(nullptr);
+        wired = false;
+    }
     ok &= DestroyIfSet(navigationBar);
     ok &= DestroyIfSet(storyboard);
     ok &= DestroyIfSet(facetbox);
     ok &= DestroyIfSet(gyrodial);
     ok &= DestroyIfSet(cam3DController);
-
-    // The wheel may now go before the others.
-    if (std::exchange(wired, false)) {
-        LendHistory(nullptr);
-    }
     return ok;
 }
 
@@ -367,14 +390,16 @@ void ViewManager::OnReelcastStopPlayback()
 
 void ViewManager::SetPlayingBack(bool playing)
 {
-    if (playing) {
-        CancelFacetboxGesture();
-    }
+    reelcastPlayback = playing;
     if (facetbox) {
         facetbox->GetParameters().disabled = playing;
     }
+
+    // These come last, as they end drags, and whoever hears of that may stop the story again.
     Call(BarToolbar(), &Toolbar::SetDisabled, playing);
-    reelcastPlayback = playing;
+    if (reelcastPlayback) {
+        CancelFacetboxGesture();
+    }
 }
 
 } // namespace Orvanto

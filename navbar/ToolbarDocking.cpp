@@ -185,10 +185,21 @@ void Toolbar::ConstrainToViewport()
     Vector2 min = range.Min();
     Vector2 max = range.Max();
 
-    edgeOffset.x = Math::Clamp(edgeOffset.x, min.x, max.x);
+    edgeOffset.x = std::max(std::min(edgeOffset.x, max.x), min.x);
     if (IsUnderRibbon(2 * halfSize.x)) {
         max.y -= ribbonHeight;
     }
+
+    // One that is too long keeps its head in view.
+    if (IsRow(position)) {
+        max.x = std::max(min.x, max.x);
+    } else {
+        min.y = std::min(min.y, max.y);
+    }
+
+    // The cube may push it out of the viewport. Judged from there it would return, and be pushed out again, for ever.
+    const int along = IsRow(position) ? 0 : 1;
+    edgeOffset[along] = Math::Clamp(edgeOffset[along], min[along], max[along]);
     AdjustToFacetbox(min.x, max.x, min.y, max.y);
 
     for (const int axis : {0, 1}) {
@@ -202,7 +213,8 @@ void Toolbar::ConstrainToViewport()
 
 void Toolbar::AdjustToFacetbox(double& minX, double& maxX, double& minY, double& maxY)
 {
-    if (mouseDown || IsCorner(position) || !Touch(facetboxBounds, toolbarBounds.GetValue())) {
+    const Vector2 halfSize = toolbarBounds.halfSize.GetValue();
+    if (mouseDown || IsCorner(position) || !Touch(facetboxBounds, {DockedCenter(halfSize * 2), halfSize})) {
         return;
     }
     if (IsRow(position)) {

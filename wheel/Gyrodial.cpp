@@ -38,6 +38,15 @@ void SetModifier(TrackMenu& menu, KeyID key, bool known, bool held)
     }
 }
 
+/// A thumbnail means nothing to any renderer but its maker. The filmstrip asks for new ones.
+void ChangeRenderer(RewindHistory& history, Renderer* renderer)
+{
+    for (int i = 0; i < history.GetElementCount(); ++i) {
+        history.SetElementThumbnail(i, nullptr);
+    }
+    history.SetRenderer(renderer);
+}
+
 } // namespace
 
 template <typename Action>
@@ -97,12 +106,7 @@ void Gyrodial::SetRenderer(Renderer* newRenderer)
     }
     CancelGesture();
     renderer = newRenderer;
-
-    // A thumbnail means nothing to any renderer but its maker. The filmstrip asks for new ones.
-    for (int i = 0; i < history->GetElementCount(); ++i) {
-        history->SetElementThumbnail(i, nullptr);
-    }
-    history->SetRenderer(renderer);
+    ChangeRenderer(*history, renderer);
     if (ownPivotBall) {
         ownPivotBall->SetRenderer(renderer);
     }
@@ -141,6 +145,7 @@ bool Gyrodial::Create()
         Gyrodial::Destroy();
     }
     created = true;
+    history->SetRenderer(renderer);
     reactivateMessage->Hold(renderer);
 
     bool ok = CreatePivotBall();
@@ -174,6 +179,9 @@ bool Gyrodial::Destroy()
         PutAway(std::exchange(activeTrackMenu, nullptr));
         history->ClearHistory();
     }
+
+    // A record that is still being made must not leave a thumbnail behind.
+    ChangeRenderer(*history, nullptr);
 
     created = false;
     pressOnWheel = overWelcomeItem = false;
@@ -211,8 +219,12 @@ void Gyrodial::SetActiveWheel(WheelType type)
     if (destroying || (!IsWheel(type) && type != WHEEL_TYPE_NONE)) {
         return;
     }
+    const bool wasCreated = created;
     if (type != GetActiveWheel()) {
         CancelGesture();
+    }
+    if (wasCreated && !created) {
+        return;
     }
     RequestRedraw(cameraOperations);
     IsWheel(type) ? Open(type) : Close();

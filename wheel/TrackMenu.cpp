@@ -410,6 +410,14 @@ void TrackMenu::Draw()
 
 void TrackMenu::DrawTrackMenu()
 {
+    Paint();
+
+    // Also in a window with no area, as it is here that a sector sees its move end.
+    Tell(activeRegion.listener, &RegionListener::OnDraw);
+}
+
+void TrackMenu::Paint()
+{
     const Viewport viewport(viewportWidth, viewportHeight);
     if (!cameraOperations || !renderer || viewport.IsEmpty()) {
         return;
@@ -429,7 +437,6 @@ void TrackMenu::DrawTrackMenu()
     if (enabled && !openingHostMenu) {
         renderer->SetCursorID(visible ? cursorID : activeRegion.cursorID);
     }
-    Tell(activeRegion.listener, &RegionListener::OnDraw);
 }
 
 void TrackMenu::DrawFace()

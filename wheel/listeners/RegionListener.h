@@ -80,7 +80,7 @@ protected:
     /// Hands `draw` an overlay pass, if one opens.
     void DrawOverlay(const auto& draw) const
     {
-        if (Engine() && menu.GetRenderer()) {
+        if (Engine() && menu.GetRenderer() && !MenuViewport().IsEmpty()) {
             if (const OverlayPass pass{*menu.GetRenderer(), MenuViewport(), Engine()->GetCameraParameters()}) {
                 draw(pass);
             }

@@ -98,7 +98,7 @@ public:
     /// Creates the renderer, the pivot ball and every widget; the toolbars follow once those have all succeeded. False
     /// without an engine or a renderer and when any of them fails, and `Destroy` then clears up. It may be called
     /// again, to take in a widget that was set since, but empties the story and the history. With a navigation bar, the
-    /// wheel shows no welcome screen.
+    /// wheel shows no welcome screen. Refused from a notification that `Create` or `Destroy` itself has caused.
     virtual bool Create();
 
     /// Stops whatever the user or a command has set moving, and destroys the toolbars and widgets. True when all of
@@ -346,6 +346,7 @@ private:
     template <typename Part>
     void Connect(Part& part) const;
     void Wire(Tool& tool, PivotBall* ball) const;
+    bool CreateParts();
     bool CreateWheel();
     bool CreateWidgets();
     bool CreateController();
@@ -418,7 +419,8 @@ private:
     Storyboard* storyboard = nullptr;
     Facetbox* facetbox = nullptr;
     std::vector<Toolbar*> toolbars;
-    bool wired = false; ///< From `Create` to `Destroy` the widgets hold the history and the ball.
+    bool wired = false;        ///< From `Create` to `Destroy` the widgets hold the history and the ball.
+    bool changingLife = false; ///< One of those two is running.
 
     std::map<int, std::unique_ptr<Tool>> tools;
     int activeToolId = 0;

@@ -188,6 +188,7 @@ private:
     void CarryTooltipOver();
     bool UpdateTimer();
 
+    void Paint();
     void DrawFace();
     void RedrawIfVisible() const;
 

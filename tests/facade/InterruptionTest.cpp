@@ -1,0 +1,140 @@
+// Calls at unlucky moments, each of which the fuzzer once found to break a promise.
+
+#include "facade/FacadeFixture.h"
+
+#include <utility>
+
+namespace Orvanto::Testing {
+namespace {
+
+struct InterruptionTest : FacadeFixture<>, OperationObserver {
+    InterruptionTest() { engine.AddOperationObserver(this); }
+    ~InterruptionTest() override { engine.RemoveOperationObserver(this); }
+
+    void OnBeginOperation(OperationType, CameraParameters&) override {}
+    void OnPerformOperation(OperationType, double, CameraParameters&) override {}
+    void OnEndOperation(OperationType) override
+    {
+        if (const auto answer = std::exchange(whenAnOperationEnds, nullptr)) {
+            answer();
+        }
+    }
+
+    void PullOrbitSector()
+    {
+        OpenWheel();
+        Pull(SectorPixel(Sector::Orbit), {500, 350});
+    }
+
+    bool PlayStory() { return storyboard.PlaybackSequence(storyboard.GetStory()->GetFirstSequence()); }
+
+    void ExpectNothingDisabled()
+    {
+        EXPECT_FALSE(cube.GetParameters().disabled);
+        EXPECT_FALSE(bar.GetToolbar()->IsDisabled());
+    }
+
+    /// Called once.
+    std::function<void()> whenAnOperationEnds;
+};
+
+TEST_F(InterruptionTest, DestroyDuringTheMoveOfA3DMouseButtonLeavesNoHistory)
+{
+    controller.MapKey(1, ID_C3DKEY_TOP);
+    controller.On3DControllerKeyDown(1);
+    Run(0.25);
+    manager->Destroy();
+    EXPECT_EQ(History().GetElementCount(), 0);
+    EXPECT_TRUE(renderer.HoldsNothing());
+}
+
+TEST_F(InterruptionTest, ADestroyedWheelMakesNoThumbnailUntilItIsCreatedAgain)
+{
+    manager->Destroy();
+    History().AddHistoryElement(Camera(), nullptr);
+    EXPECT_TRUE(renderer.HoldsNothing());
+
+    Create();
+    EXPECT_TRUE(History().GetElementThumbnail(History().AddHistoryElement(Camera(), nullptr)));
+}
+
+TEST_F(InterruptionTest, AWheelDestroyedWhileItIsSwitchedStaysClosed)
+{
+    PullOrbitSector();
+    whenAnOperationEnds = [&] { wheel.Destroy(); };
+    wheel.SetActiveWheel(Gyrodial::WHEEL_TYPE_2D);
+    EXPECT_EQ(wheel.GetActiveWheel(), Gyrodial::WHEEL_TYPE_NONE);
+    EXPECT_FALSE(Platform::RunDueTimers());
+}
+
+TEST_F(InterruptionTest, CreateIsRefusedFromWithinDestroyAndCreate)
+{
+    for (const auto outer : {&ViewManager::Create, &ViewManager::Destroy}) {
+        PullOrbitSector();
+        bool created = true;
+        whenAnOperationEnds = [&] { created = manager->Create(); };
+        EXPECT_TRUE((*manager.*outer)());
+        EXPECT_FALSE(created);
+        Release();
+    }
+}
+
+TEST_F(InterruptionTest, DestroyFromWithinCreateHasTheLastWord)
+{
+    PullOrbitSector();
+    whenAnOperationEnds = [&] { manager->Destroy(); };
+    EXPECT_FALSE(manager->Create());
+    EXPECT_TRUE(renderer.HoldsNothing());
+}
+
+TEST_F(InterruptionTest, ASectorsMoveEndsInAMinimisedWindow)
+{
+    OpenWheel(Gyrodial::WHEEL_TYPE_VIEW_OBJECT);
+    Click(SectorPixel(Sector::Zoom));
+    ASSERT_TRUE(manager->GetPivotBall()->IsVisible());
+    Resize(0, 0);
+    Settle();
+    EXPECT_FALSE(manager->GetPivotBall()->IsVisible());
+}
+
+TEST_F(InterruptionTest, AStoryStoppedAsItEndsTheCubesDragLeavesNothingDisabled)
+{
+    Pull(CubeCenter(), openSpace);
+    whenAnOperationEnds = [&] { storyboard.StopPlayback(); };
+    storyboard.PreviewShot(storyboard.GetStory()->GetFirstSequence()->GetFirstShot(), false);
+    ASSERT_FALSE(storyboard.IsPlayingBack());
+    ExpectNothingDisabled();
+}
+
+TEST_F(InterruptionTest, AStoryboardTakenOutAsItStartsToPlayLeavesNothingDisabled)
+{
+    Pull(CubeCenter(), openSpace);
+    whenAnOperationEnds = [&] { manager->SetStoryboard(nullptr); };
+    PlayStory();
+    storyboard.Destroy();
+    ExpectNothingDisabled();
+}
+
+TEST_F(InterruptionTest, A3DMouseTakenOutDuringAPressIsNotLeftDisabled)
+{
+    PullOrbitSector();
+    ASSERT_FALSE(controller.GetEnabled());
+    manager->SetCam3DController(nullptr);
+    EXPECT_TRUE(controller.GetEnabled());
+    controller.Destroy();
+}
+
+TEST_F(InterruptionTest, ABarThatSlidesToAnEdgeWithNoRoomComesToRest)
+{
+    manager->SetNavigationBarLinkedToFacetbox(false);
+    bar.SetScaleFactor(1.25);
+    cube.SetScaleFactor(1.25);
+    Settle();
+    Drag(BarButton(NavigationBar::NAVBAR_ITEM_GRIP), {600, 300});
+    ASSERT_TRUE(bar.GetToolbar()->GetToolbarBounds().IsChangingInTime());
+    Resize(41, 41);
+    ExpectAtRest();
+}
+
+} // namespace
+} // namespace Orvanto::Testing
