@@ -302,6 +302,18 @@ bool TestRenderer::ProjectToScreen(Vector3 point, Vector2& screen)
     return true;
 }
 
+void TestRenderer::OpenMenu(MenuID menu)
+{
+    Record(menus, menu);
+    whileMenuIsOpen();
+}
+
+void TestRenderer::OpenUCSMenu(int x, int y)
+{
+    Record(ucsMenus, Vector2(x, y));
+    whileMenuIsOpen();
+}
+
 bool TestRenderer::ApplyCursor(CursorID id)
 {
     cursor = id;

@@ -3,6 +3,7 @@
 #include "support/NullRenderer.h"
 #include "support/TestScene.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -113,8 +114,8 @@ public:
     bool ProjectToScreen(Vector3 point, Vector2& screen) override;
 
     void SetCursorPosition(int x, int y) override { Record(pointerWarps, Vector2(x, y)); }
-    void OpenMenu(MenuID menu) override { Record(menus, menu); }
-    void OpenUCSMenu(int x, int y) override { Record(ucsMenus, Vector2(x, y)); }
+    void OpenMenu(MenuID menu) override;
+    void OpenUCSMenu(int x, int y) override;
     bool ApplyCursor(CursorID id) override;
 
     TestScene scene;
@@ -127,6 +128,7 @@ public:
     bool picksRectangles = true;
     bool picksSurfaces = true;
     bool projects = true;
+    std::function<void()> whileMenuIsOpen = [] {};
 
     /// Without it the lists stay as they are and drawing allocates nothing. Violations are still reported.
     bool recording = true;

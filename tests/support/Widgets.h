@@ -2,6 +2,8 @@
 
 #include <Orvanto/Orvanto.h>
 
+#include <functional>
+
 namespace Orvanto::Testing {
 
 /// The ids of the registered tools, which are also the tags of their buttons on the navigation bar.
@@ -65,11 +67,12 @@ public:
 
         bool IsVisible() override { return visible; }
         void SetVisible(bool show) override { visible = show; }
-        void OnPreviewChanged(bool) override {}
-        void OnRecordWalkChanged(bool) override {}
+        void OnPreviewChanged(bool) override { onNews(); }
+        void OnRecordWalkChanged(bool) override { onNews(); }
         bool UpdateData(bool) override { return true; }
 
         bool visible = false;
+        std::function<void()> onNews = [] {};
     };
 
     Gyrodial wheel;
