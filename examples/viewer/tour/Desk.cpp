@@ -31,10 +31,13 @@ void Desk::MovePointer(QPoint to)
 
 QPoint Desk::Pointer() const
 {
-    XFixesCursorImage* cursor = XFixesGetCursorImage(display);
-    const QPoint position(cursor->x, cursor->y);
-    XFree(cursor);
-    return position;
+    Window window = None;
+    QPoint onScreen;
+    QPoint inWindow;
+    unsigned buttons = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &window, &window, &onScreen.rx(), &onScreen.ry(), &inWindow.rx(),
+                  &inWindow.ry(), &buttons);
+    return onScreen;
 }
 
 void Desk::SetButton(Button button, bool down)
@@ -62,8 +65,7 @@ QImage Desk::Photograph(bool withPointer) const
                          .convertToFormat(QImage::Format_RGB888);
     XDestroyImage(pixels);
 
-    if (withPointer) {
-        XFixesCursorImage* cursor = XFixesGetCursorImage(display);
+    if (XFixesCursorImage* cursor = withPointer ? XFixesGetCursorImage(display) : nullptr) {
         QImage arrow(cursor->width, cursor->height, QImage::Format_ARGB32_Premultiplied);
         std::copy_n(cursor->pixels, cursor->width * cursor->height, reinterpret_cast<QRgb*>(arrow.bits()));
         QPainter(&picture).drawImage(cursor->x - cursor->xhot, cursor->y - cursor->yhot, arrow);
