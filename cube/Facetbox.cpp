@@ -8,8 +8,6 @@
 #include "cube/Parts.h"
 #include "interaction/Viewport.h"
 
-#include <utility>
-
 namespace Orvanto {
 namespace {
 

@@ -2,8 +2,6 @@
 
 #include "facade/Widgets.h"
 
-#include <utility>
-
 namespace Orvanto {
 
 void ViewManager::OnDraw()

@@ -60,7 +60,11 @@ Cam3DController& Cam3DController::operator=(const Cam3DController& other)
 
 Cam3DController::~Cam3DController()
 {
-    StopMoving();
+    // Not `StopMoving`, which asks a subclass for the ball.
+    if (EndMotion() && pivotBall) {
+        pivotBall->SetVisible(false);
+    }
+    rewindShotObserver.Close();
 }
 
 void Cam3DController::StopMoving()
@@ -366,7 +370,8 @@ void Cam3DController::UpdatePivotBall(PivotBall& ball)
     }
 }
 
-bool Cam3DController::End3DControllerOperation()
+/// False when none was running. The ball stays as it is.
+bool Cam3DController::EndMotion()
 {
     RestoreApplicationParameters();
     if (!gesture.IsActive()) {
@@ -374,6 +379,14 @@ bool Cam3DController::End3DControllerOperation()
     }
     cameraOperations->UpdateOperationParams(Vector3(), Vector3(), OPERATION_TYPE_CAM3D_CONTROLLER);
     gesture.End();
+    return true;
+}
+
+bool Cam3DController::End3DControllerOperation()
+{
+    if (!EndMotion()) {
+        return false;
+    }
     if (PivotBall* const ball = GetPivotBall()) {
         ball->SetVisible(false);
     }

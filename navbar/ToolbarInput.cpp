@@ -4,7 +4,6 @@
 #include "interaction/NoText.h"
 #include "navbar/ToolbarGeometry.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Orvanto {

@@ -203,6 +203,7 @@ private:
     void UpdatePivotBall(PivotBall& ball);
     void RunKeyAction(Cam3DControllerKeyID id);
     bool BeginAlignedMove(int direction, double rollDegrees);
+    bool EndMotion();
     void StopMoving();
 
     Cam3DControllerParameters parameters;
