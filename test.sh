@@ -49,7 +49,7 @@ check_coverage() {
     cmake --preset coverage --log-level=WARNING
     cmake --build --preset coverage --parallel "$jobs"
     local counts=build/coverage/corpus
-    find build/corpus -type f -print0 |
+    find build/corpus/ -type f -print0 |
         LLVM_PROFILE_FILE=$counts-%m.profraw xargs -0 -n 200 -P "$jobs" build/coverage/tests/fuzz/orvanto_fuzz 2>$counts.log
     "$(clang_tool llvm-profdata)" merge $counts-*.profraw -o $counts.profdata
     rm $counts-*.profraw

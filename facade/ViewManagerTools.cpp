@@ -64,7 +64,8 @@ void ViewManager::RemoveAllTools()
 
 void ViewManager::PutActiveToolAway()
 {
-    if (Tool* const tool = std::exchange(activeTool, nullptr)) {
+    // Whoever hears of the end of its gesture may activate another.
+    while (Tool* const tool = std::exchange(activeTool, nullptr)) {
         const int id = std::exchange(activeToolId, 0);
         tool->Deactivate();
         Call(navigationBar, &NavigationBar::SetItemSelected, id, false);

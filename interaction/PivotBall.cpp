@@ -170,7 +170,8 @@ void PivotBall::SetPivotIcons(ResourceIcon3D* ball, ResourceIcon3D* inner)
 
 void PivotBall::UpdateSize(const CameraParameters& camera)
 {
-    ballIcon->SetSize(FittingSize(camera, ballIcon->GetPosition()));
+    const double size = FittingSize(camera, ballIcon->GetPosition());
+    ballIcon->SetSize(std::isfinite(size) ? size : 0);
 }
 
 void PivotBall::UpdateOpacity(const CameraParameters& camera)
@@ -185,7 +186,8 @@ void PivotBall::UpdateLabelPosition(const CameraParameters& camera, int viewport
     const Vector2 size(labelIcon->GetWidth(), labelIcon->GetHeight());
     const Vector2 offScreen = -size;
     const std::optional<Vector2> top = TopOfBall(*ballIcon, camera, viewportWidth, viewportHeight);
-    labelIcon->SetPosition(top ? *top + Vector2(0, labelLift * size.y) : offScreen);
+    const bool placed = top && std::isfinite(top->x) && std::isfinite(top->y);
+    labelIcon->SetPosition(placed ? *top + Vector2(0, labelLift * size.y) : offScreen);
 }
 
 void PivotBall::DrawBall(const CameraParameters& camera, const Box2& viewport)

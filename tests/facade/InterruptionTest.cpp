@@ -87,6 +87,20 @@ TEST_F(InterruptionTest, DestroyFromWithinCreateHasTheLastWord)
     EXPECT_TRUE(renderer.HoldsNothing());
 }
 
+TEST_F(InterruptionTest, AToolActivatedWhileAnotherIsPutAwayIsPutAwayToo)
+{
+    struct HandingOver : PanTool {
+        explicit HandingOver(ViewManager& manager) : manager(manager) {}
+        void Deactivate() override { manager.SetActiveTool(centerToolID); }
+
+        ViewManager& manager;
+    };
+    manager->AddTool(endOfToolIDs, new HandingOver(*manager));
+    manager->SetActiveTool(endOfToolIDs);
+    EXPECT_TRUE(manager->SetActiveTool(orbitToolID));
+    EXPECT_FALSE(bar.IsItemSelected(centerToolID));
+}
+
 TEST_F(InterruptionTest, ASectorsMoveEndsInAMinimisedWindow)
 {
     OpenWheel(Gyrodial::WHEEL_TYPE_VIEW_OBJECT);

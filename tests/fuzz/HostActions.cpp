@@ -111,8 +111,8 @@ void Select(Trial& app, Dice& dice)
     } else {
         app.engine.SetGeometrySelection(AnySize(dice), dice.Point(5));
     }
-    if (dice.OneIn(3)) {
-        app.cube.LockToCurrentSelection(dice.Flip());
+    if (dice.Flip()) {
+        app.cube.LockToCurrentSelection(dice.OneIn(4));
     }
 }
 
@@ -183,6 +183,19 @@ void ConfigureBar(Trial& app, Dice& dice)
         app.bar.SetLocation(dice.UpTo(NavigationBar::NAVBAR_LOCATION_BOTTOM), dice.Offset(400));
         app.toolbar.SetPosition(dice.UpTo(Toolbar::POSITION_BOTTOM_LEFT));
         app.manager->Refresh();
+    }
+}
+
+/// The manager hands back any tool but the active one.
+void ConfigureTools(Trial& app, Dice& dice)
+{
+    if (Tool* const tool = app.manager->RemoveTool(orbitToolID)) {
+        static_cast<OrbitTool*>(tool)->SetConstrained(dice.Flip());
+        app.manager->AddTool(orbitToolID, tool);
+    }
+    if (Tool* const tool = app.manager->RemoveTool(zoomToolID)) {
+        static_cast<ZoomTool*>(tool)->SetConstrainZoom(dice.Flip());
+        app.manager->AddTool(zoomToolID, tool);
     }
 }
 
@@ -286,6 +299,9 @@ void Reshape(ShotSpecification& shot, Dice& dice)
     shot.SetUpDownDistance(dice.Within(AnySize(dice)));
     shot.SetLeftRightAngle(dice.Within(720));
     shot.SetUpDownAngle(dice.Within(180));
+    for (int left = dice.Below(4); left > 0; --left) {
+        shot.AddRecordedElement(AnyCamera(dice), static_cast<double>(shot.GetRecordedElementCount()));
+    }
 }
 
 void ReplaceStory(Trial& app, Dice& dice)
@@ -328,9 +344,18 @@ void EditStory(Trial& app, Dice& dice)
     }
 }
 
+/// A new one, if the editor has none.
+ShotSpecification* EditedShot(Trial& app, Dice& dice)
+{
+    if (!app.editor.GetShot()) {
+        app.storyboard.CreateShot(AnyPlace(app, dice).sequence);
+    }
+    return app.editor.GetShot();
+}
+
 void UseEditor(Trial& app, Dice& dice)
 {
-    if (ShotSpecification* const shot = app.editor.GetShot(); shot && dice.Flip()) {
+    if (ShotSpecification* const shot = EditedShot(app, dice); shot && !dice.OneIn(4)) {
         Reshape(*shot, dice);
     }
     switch (dice.Below(6)) {
@@ -356,9 +381,7 @@ void UseEditor(Trial& app, Dice& dice)
 
 void Record(Trial& app, Dice& dice)
 {
-    if (!app.editor.GetShot()) {
-        app.storyboard.CreateShot(AnyPlace(app, dice).sequence);
-    }
+    EditedShot(app, dice);
     app.editor.RecordWalk();
 }
 
@@ -419,7 +442,7 @@ void TakeOut(Trial& app, void (ViewManager::*set)(Widget*), Widget& widget)
 
 void TakeOutWidget(Trial& app, Dice& dice)
 {
-    switch (dice.Below(5)) {
+    switch (dice.Below(6)) {
     case 0:
         return TakeOut(app, &ViewManager::SetGyrodial, app.wheel);
     case 1:
@@ -428,8 +451,11 @@ void TakeOutWidget(Trial& app, Dice& dice)
         return TakeOut(app, &ViewManager::SetNavigationBar, app.bar);
     case 3:
         return TakeOut(app, &ViewManager::SetStoryboard, app.storyboard);
-    default:
+    case 4:
         return TakeOut(app, &ViewManager::SetCam3DController, app.controller);
+    default:
+        app.manager->RemoveToolbar(&app.toolbar);
+        app.toolbar.Destroy();
     }
 }
 
@@ -456,11 +482,12 @@ constexpr Action actions[] = {
     {"resize", 6, Resize},
     {"rescale", 3, Rescale},
     {"command the camera", 8, CommandCamera},
-    {"select", 2, Select},
+    {"select", 5, Select},
     {"configure the engine", 4, ConfigureEngine},
     {"configure the wheel", 4, ConfigureWheel},
     {"configure the cube", 6, ConfigureCube},
     {"configure the bar", 6, ConfigureBar},
+    {"configure the tools", 2, ConfigureTools},
     {"configure the 3D mouse", 3, ConfigureController},
     {"change the history", 3, ChangeHistory},
     {"show or hide", 10, ShowOrHide},

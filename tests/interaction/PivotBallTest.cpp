@@ -117,6 +117,18 @@ TEST_F(PivotBallTest, DestroyLeavesNoIconAndNoTimer)
     EXPECT_FALSE(Platform::RunDueTimers());
 }
 
+TEST_F(PivotBallTest, APivotTooFarAwayToMeasureIsStillDrawnWithFiniteNumbers)
+{
+    camera.pivot = {1e308, 0, 9.5};
+    EXPECT_LT(Label().bounds.Max().x, 0);
+
+    camera.SetHorizontalFOV(80);
+    camera.pivot = {0, 0, -1e308};
+    ball.SetPosition(camera.pivot);
+    ball.UpdateSize(camera);
+    EXPECT_TRUE(std::isfinite(host.Frame().models.at(0).GetSize()));
+}
+
 TEST_F(PivotBallTest, HostMayReplaceEitherModel)
 {
     auto* inner = new ResourceIcon3D(MODEL_PIVOT_INNER);

@@ -209,6 +209,7 @@ void TestRenderer::RenderIcon3D(const ResourceIcon3D* icon)
 {
     Require(openPass == RENDER_MODE_IN_SCENE, "a model was drawn outside a scene pass");
     if (Require(icon, "a null model was drawn")) {
+        Require(std::isfinite(icon->GetSize()) && AreFinite(icon->GetMaterial().color, 4), "a model is not finite");
         Record(drawn.models, *icon);
     }
 }
