@@ -74,9 +74,11 @@ void ViewManager::SetRenderer(Renderer* newRenderer)
 
 void ViewManager::SetCam3DController(Cam3DController* controller)
 {
+    // It would miss the release or the stop that switches it on again.
+    if (controllerHeldOff && controller != cam3DController) {
+        EnableController(true);
+    }
     if (wired && cam3DController && controller != cam3DController) {
-        // It would miss the release or the stop that switches it on again.
-        cam3DController->SetEnabled(true);
         cam3DController->SetPivotBall(nullptr);
         Call(cam3DController, &Cam3DController::SetRewindHistory, nullptr);
     }
@@ -322,6 +324,9 @@ bool ViewManager::Destroy()
     ok &= DestroyIfSet(facetbox);
     ok &= DestroyIfSet(gyrodial);
     ok &= DestroyIfSet(cam3DController);
+    if (controllerHeldOff) {
+        EnableController(true);
+    }
     return ok;
 }
 

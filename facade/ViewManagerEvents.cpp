@@ -74,7 +74,7 @@ bool ViewManager::OnLeftMouseDown(int x, int y)
     leftPressHandled = true;
     pressedOnCleanScreen = cleanScreen;
     cursorWrapping = false;
-    Call(cam3DController, &Cam3DController::SetEnabled, false);
+    EnableController(false);
 
     const auto press = [&](auto* widget) { return widget && widget->OnLeftMouseDown(x, y); };
     const auto pressRibbon = [&] { return IsRibbonVisible() && !cleanScreen && IsMouseInRibbonRegion(); };
@@ -107,8 +107,8 @@ bool ViewManager::OnLeftMouseUp(int x, int y)
         cursorWrapping = false;
         ShowCubeToBar();
 
-        // Whoever was offered the press is offered its release, even if the screen has been cleaned since.
-        const bool shown = !cleanScreen || !pressedOnCleanScreen;
+        // Whoever was offered the press is offered its release, and nobody else, whatever the screen shows by now.
+        const bool shown = !pressedOnCleanScreen;
         const auto release = [&](auto* widget) { return widget && widget->OnLeftMouseUp(x, y); };
         consumed = (shown && release(navigationBar)) //
                    || AnyToolbar(release)            //
@@ -159,7 +159,7 @@ bool ViewManager::OnRightMouseDown(int x, int y)
     if (leftMouseDown || middleMouseDown) {
         return false;
     }
-    Call(cam3DController, &Cam3DController::SetEnabled, false);
+    EnableController(false);
 
     const auto press = [&](auto* widget) { return widget && widget->OnRightMouseDown(x, y); };
     const auto onCube = [&] {
@@ -283,8 +283,14 @@ void ViewManager::SetMouseNavigationActive(bool active)
 void ViewManager::UpdateControllerEnabled()
 {
     if (cam3DController) {
-        cam3DController->SetEnabled(WantCam3DControllerEnabled());
+        EnableController(WantCam3DControllerEnabled());
     }
+}
+
+void ViewManager::EnableController(bool enable)
+{
+    controllerHeldOff = cam3DController && !enable;
+    Call(cam3DController, &Cam3DController::SetEnabled, enable);
 }
 
 void ViewManager::CancelLeftPress()

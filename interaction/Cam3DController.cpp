@@ -151,10 +151,11 @@ void Cam3DController::ClearMessage()
 
 void Cam3DController::SetEnabled(bool enable)
 {
+    // First, so that whoever hears of the motion's end has the last word.
+    enabled = enable;
     if (!enable) {
         End3DControllerOperation();
     }
-    enabled = enable;
 }
 
 void Cam3DController::SetNavigationMode(NavigationMode mode)

@@ -131,11 +131,43 @@ TEST_F(InterruptionTest, AStoryboardTakenOutAsItStartsToPlayLeavesNothingDisable
 
 TEST_F(InterruptionTest, A3DMouseTakenOutDuringAPressIsNotLeftDisabled)
 {
-    PullOrbitSector();
-    ASSERT_FALSE(controller.GetEnabled());
-    manager->SetCam3DController(nullptr);
+    manager->SetActiveTool(orbitToolID);
+    for (const bool destroyed : {false, true}) {
+        manager->SetCam3DController(&controller);
+        if (destroyed) {
+            manager->Destroy();
+            manager->SetActiveTool(orbitToolID);
+        }
+        Pull(openSpace, {450, 380});
+        ASSERT_FALSE(controller.GetEnabled());
+        manager->SetCam3DController(nullptr);
+        EXPECT_TRUE(controller.GetEnabled());
+        Release();
+    }
+}
+
+TEST_F(InterruptionTest, A3DMouseEnabledByWhoeverHearsOfItsDisablingStaysEnabled)
+{
+    Vector3 translation(200, 0, 0);
+    Vector3 rotation;
+    controller.On3DControllerInput(translation, rotation);
+    ASSERT_TRUE(controller.IsOperating());
+    whenAnOperationEnds = [&] { controller.SetEnabled(true); };
+    controller.SetEnabled(false);
     EXPECT_TRUE(controller.GetEnabled());
-    controller.Destroy();
+}
+
+TEST_F(InterruptionTest, AWheelThatLostAReleaseTakesNoneOfAPressOnACleanScreen)
+{
+    PullOrbitSector();
+    manager->SetCleanScreen(true);
+    storyboard.SetVisible(true);
+    constexpr Vector2 firstSlide(90, 90);
+    Pull(firstSlide, firstSlide + Vector2(60, 0));
+    ASSERT_TRUE(storyboard.DraggingStoryBoardItem());
+    manager->SetCleanScreen(false);
+    Release();
+    ExpectAtRest();
 }
 
 TEST_F(InterruptionTest, ABarThatSlidesToAnEdgeWithNoRoomComesToRest)

@@ -378,6 +378,7 @@ private:
     bool DoesStoryboardHaveMouse() const;
     bool OfferKey(KeyID key, bool down);
     void UpdateControllerEnabled();
+    void EnableController(bool enable);
     void SetMouseNavigationActive(bool active);
 
     // Mouse navigation
@@ -454,6 +455,7 @@ private:
     bool middlePressHandled = false;
     bool pressedOnCleanScreen = false;
     bool cursorWrapping = false;
+    bool controllerHeldOff = false; ///< By a press or a story, rather than by the host.
     FacetboxDrag facetboxDrag = FacetboxDrag::None;
 
     MouseNavigation mouseNavigation = MouseNavigation::None;
