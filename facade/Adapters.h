@@ -34,8 +34,10 @@ public:
 
     void OnActiveWheelChanged(Gyrodial::WheelType) override
     {
-        manager.SetActiveTool(0);
-        manager.Refresh();
+        // Whoever hears of the tool's end may take the wheel out, and this adapter with it.
+        ViewManager& owner = manager;
+        owner.SetActiveTool(0);
+        owner.Refresh();
     }
 
     void OnWheelClosed() override { manager.Refresh(); }

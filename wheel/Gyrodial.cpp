@@ -142,7 +142,11 @@ void Gyrodial::SetViewportSize(int width, int height)
 bool Gyrodial::Create()
 {
     if (created) {
+        destroyedByObserver = false;
         Gyrodial::Destroy();
+        if (destroyedByObserver) {
+            return false;
+        }
     }
     created = true;
     history->SetRenderer(renderer);
@@ -172,6 +176,7 @@ bool Gyrodial::CreatePivotBall()
 
 bool Gyrodial::Destroy()
 {
+    destroyedByObserver = destroying;
     {
         // Observers hear of the gesture's end and the history's. They can't answer by opening a wheel.
         const ScopedFlag stayClosed(destroying);

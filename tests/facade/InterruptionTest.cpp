@@ -26,6 +26,19 @@ struct InterruptionTest : FacadeFixture<>, OperationObserver {
         Pull(SectorPixel(Sector::Orbit), {500, 350});
     }
 
+    void ActivateToolThatEndsWith(std::function<void()> answer)
+    {
+        struct Answering : PanTool {
+            void Deactivate() override { answer(); }
+
+            std::function<void()> answer;
+        };
+        auto* const tool = new Answering;
+        tool->answer = std::move(answer);
+        manager->AddTool(endOfToolIDs, tool);
+        manager->SetActiveTool(endOfToolIDs);
+    }
+
     bool PlayStory() { return storyboard.PlaybackSequence(storyboard.GetStory()->GetFirstSequence()); }
 
     void ExpectNothingDisabled()
@@ -67,6 +80,24 @@ TEST_F(InterruptionTest, AWheelDestroyedWhileItIsSwitchedStaysClosed)
     EXPECT_FALSE(Platform::RunDueTimers());
 }
 
+TEST_F(InterruptionTest, AWheelDestroyedWhileItIsCreatedAgainStaysDestroyed)
+{
+    PullOrbitSector();
+    whenAnOperationEnds = [&] { wheel.Destroy(); };
+    EXPECT_FALSE(wheel.Create());
+    manager->SetGyrodial(nullptr);
+    manager->Destroy();
+    EXPECT_TRUE(renderer.HoldsNothing());
+}
+
+TEST_F(InterruptionTest, TheWheelMayBeTakenOutAsItsOpeningPutsAToolAway)
+{
+    ActivateToolThatEndsWith([&] { manager->SetGyrodial(nullptr); });
+    wheel.SetActiveWheel(Gyrodial::WHEEL_TYPE_2D);
+    EXPECT_EQ(manager->GetGyrodial(), nullptr);
+    wheel.Destroy();
+}
+
 TEST_F(InterruptionTest, CreateIsRefusedFromWithinDestroyAndCreate)
 {
     for (const auto outer : {&ViewManager::Create, &ViewManager::Destroy}) {
@@ -89,14 +120,7 @@ TEST_F(InterruptionTest, DestroyFromWithinCreateHasTheLastWord)
 
 TEST_F(InterruptionTest, AToolActivatedWhileAnotherIsPutAwayIsPutAwayToo)
 {
-    struct HandingOver : PanTool {
-        explicit HandingOver(ViewManager& manager) : manager(manager) {}
-        void Deactivate() override { manager.SetActiveTool(centerToolID); }
-
-        ViewManager& manager;
-    };
-    manager->AddTool(endOfToolIDs, new HandingOver(*manager));
-    manager->SetActiveTool(endOfToolIDs);
+    ActivateToolThatEndsWith([&] { manager->SetActiveTool(centerToolID); });
     EXPECT_TRUE(manager->SetActiveTool(orbitToolID));
     EXPECT_FALSE(bar.IsItemSelected(centerToolID));
 }

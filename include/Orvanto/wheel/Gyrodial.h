@@ -221,6 +221,7 @@ private:
     bool visible = true;
     bool created = false;
     bool destroying = false;
+    bool destroyedByObserver = false; ///< While `Create` cleared up, which then goes no further.
     CameraOperations* cameraOperations = nullptr;
     Renderer* renderer = nullptr;
     ObserverSet<GyrodialObserver> observers;
