@@ -59,8 +59,10 @@ bool ViewManager::BeginZoomingWithMouse()
         mouseWheelZoomTool->SetUseCurrentPivotPoint(ctrlKeyDown || viewingObject);
         if (mouseWheelZoomTool->OnMouseWheel(mouseX, mouseY, mouseWheelDelta)) {
             StartMouseNavigation(MouseNavigation::Zoom, ID_STR_GD_LBL_CURSOR_ZOOM);
-            HideWheelForNavigation();
             SetMouseNavigationActive(true);
+
+            // Last, as it ends the wheel's gesture, and whoever hears of that may end the zoom.
+            HideWheelForNavigation();
         }
     }
     return mouseNavigation == MouseNavigation::Zoom;

@@ -147,9 +147,13 @@ bool Cam3DController::StepHistory(bool forward)
     if (!forward && rewindShotObserver.IsRecording()) {
         rewindShotObserver.Close();
     }
-    const bool stepped = forward ? rewindHistory->ShiftForwardOneElement() : rewindHistory->ShiftBackOneElement();
+
+    // The history's observers hear of the close and of the step, and may take the wiring away.
+    const auto isWired = [this] { return cameraOperations && rewindHistory; };
+    const bool stepped =
+        isWired() && (forward ? rewindHistory->ShiftForwardOneElement() : rewindHistory->ShiftBackOneElement());
     CameraParameters camera;
-    if (!stepped || !rewindHistory->GetTransitionCamera(camera)) {
+    if (!stepped || !isWired() || !rewindHistory->GetTransitionCamera(camera)) {
         return false;
     }
     if (ShouldKeepSceneUpright()) {

@@ -7,6 +7,31 @@
 namespace Orvanto::Testing {
 namespace {
 
+/// Answers every step through a history, and the closing of its filmstrip.
+class HistoryAnswer : RewindHistoryObserver {
+public:
+    HistoryAnswer(RewindHistory& history, std::function<void()> answer)
+        : RewindHistoryObserver(&history), answer(std::move(answer))
+    {
+        history.AddObserver(this);
+    }
+
+    ~HistoryAnswer() override { GetHistory()->RemoveObserver(this); }
+
+private:
+    void OnCurrentElementChanged(int) override { answer(); }
+    void OnTimelineClosed() override { answer(); }
+
+    void OnElementAdded(int, const CameraParameters&) override {}
+    void OnElementUpdated(int, const CameraParameters&) override {}
+    void OnElementRemoved(int) override {}
+    void OnHistoryCleared() override {}
+    void OnTimelineOpened() override {}
+    void OnTimelineSlid(int, double) override {}
+
+    std::function<void()> answer;
+};
+
 struct InterruptionTest : FacadeFixture<>, OperationObserver {
     InterruptionTest() { engine.AddOperationObserver(this); }
     ~InterruptionTest() override { engine.RemoveOperationObserver(this); }
@@ -95,6 +120,28 @@ TEST_F(InterruptionTest, TheWheelMayBeTakenOutAsItsOpeningPutsAToolAway)
     ActivateToolThatEndsWith([&] { manager->SetGyrodial(nullptr); });
     wheel.SetActiveWheel(Gyrodial::WHEEL_TYPE_2D);
     EXPECT_EQ(manager->GetGyrodial(), nullptr);
+    wheel.Destroy();
+}
+
+TEST_F(InterruptionTest, TheWheelMayBeTakenOutAsThe3DMouseStepsThroughItsHistory)
+{
+    manager->FitAllToView();
+    Settle();
+    const HistoryAnswer answer(History(), [&] { manager->SetGyrodial(nullptr); });
+    controller.MapKey(1, ID_C3DKEY_HISTORY_BACK);
+    controller.On3DControllerKeyDown(1);
+    EXPECT_EQ(manager->GetGyrodial(), nullptr);
+    wheel.Destroy();
+}
+
+TEST_F(InterruptionTest, AWheelTakenOutAsAZoomHidesItLeavesTheMouseAtRest)
+{
+    OpenWheel();
+    Click(SectorPixel(Sector::Rewind));
+    const HistoryAnswer answer(History(), [&] { manager->SetGyrodial(nullptr); });
+    Roll(1);
+    ASSERT_EQ(manager->GetGyrodial(), nullptr);
+    ExpectAtRest();
     wheel.Destroy();
 }
 
