@@ -165,6 +165,15 @@ void Gesture::HidePivotBall()
 {
     if (PivotBall* const ball = std::exchange(shownBall, nullptr)) {
         ball->SetVisible(false);
+        ball->SetLabel(std::exchange(hiddenLabel, std::nullopt).value_or(ball->GetLabel()));
+    }
+}
+
+void Gesture::HidePivotLabel()
+{
+    if (shownBall && !hiddenLabel) {
+        hiddenLabel = shownBall->GetLabel();
+        shownBall->SetLabel(ID_STR_NONE);
     }
 }
 

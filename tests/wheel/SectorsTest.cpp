@@ -365,12 +365,15 @@ TEST_F(WheelTest, ForwardPutsBackOnlyWhatItChanged)
     Press();
     EXPECT_EQ(host.Settings().zoomInSnapSize, 200);
     EXPECT_FALSE(host.Settings().zoomSenseReversed);
+    EXPECT_FALSE(host.Frame().Text(ID_STR_GD_LBL_BALL_PIVOT)) << "it would lie on the slider's label";
     host.Settings().viewportWidth = 900;
     Release();
     EXPECT_EQ(host.Settings().viewportWidth, 900);
     EXPECT_EQ(host.Settings().zoomInSnapSize, ApplicationParameters::defaultZoomInSnapSize);
     EXPECT_EQ(host.Settings().zoomBackDistance, ApplicationParameters::defaultZoomBackDistance);
     EXPECT_TRUE(host.Settings().zoomSenseReversed);
+    host.Settle();
+    EXPECT_EQ(wheel.GetPivotBall()->GetLabel(), ID_STR_GD_LBL_BALL_PIVOT);
 }
 
 TEST_F(WheelTest, ForwardClickGoesAThirdOfTheWayAndNowhereOffTheModel)

@@ -144,6 +144,9 @@ public:
     void ShowPivotBall(PivotBall* ball, const CameraParameters& camera);
     void HidePivotBall();
 
+    /// Takes the label off the ball that is shown, until the ball is hidden.
+    void HidePivotLabel();
+
     /// Keeps images loaded until the end.
     void HoldImages(Renderer* renderer, std::span<const TextureID> ids);
 
@@ -186,6 +189,7 @@ private:
     std::optional<Vector3> borrowedPivot;
     RewindRecord record;
     PivotBall* shownBall = nullptr;
+    std::optional<StringID> hiddenLabel;
     TextureUses images;
     std::vector<std::function<void()>> undoSteps;
 };
