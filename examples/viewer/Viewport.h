@@ -51,6 +51,10 @@ private:
     void ReleaseButton(Qt::MouseButton button);
     void ReleaseEverything();
 
+    // These come first: `event` reads them, and is called as soon as a member below makes a child widget.
+    int eventDepth = 0;
+    bool focusLost = false;
+
     Scene scene{BuildPavilion()};
     Navigation navigation{scene, *this, *this};
     Manager& manager = navigation.manager;
@@ -62,8 +66,6 @@ private:
     QPoint pointer;                  ///< As the library last heard it.
     std::optional<QPoint> clickSpot; ///< Of a left press that has not turned into a drag.
     std::set<Orvanto::KeyID> heldKeys;
-    int eventDepth = 0;
-    bool focusLost = false;
 };
 
 } // namespace Viewer

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 // After Qt, whose names their macros would spoil.
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
@@ -17,10 +18,14 @@ Desk::Desk() : display(XOpenDisplay(nullptr))
 
     // Each call then returns only when the server has acted on it.
     XSynchronize(display, True);
+
+    // On a busy machine any key may stay down for long.
+    XAutoRepeatOff(display);
 }
 
 Desk::~Desk()
 {
+    XAutoRepeatOn(display);
     XCloseDisplay(display);
 }
 
@@ -53,6 +58,12 @@ void Desk::SetKey(const char* name, bool down)
 void Desk::TakeFocusAway()
 {
     XSetInputFocus(display, None, RevertToNone, CurrentTime);
+}
+
+void Desk::SendNotice(quintptr window)
+{
+    XEvent notice{.xclient = {.type = ClientMessage, .window = window, .message_type = XA_NOTICE, .format = 32}};
+    XSendEvent(display, window, False, NoEventMask, &notice);
 }
 
 QImage Desk::Photograph(bool withPointer) const

@@ -34,6 +34,9 @@ public:
     /// As when the user turns to another program.
     void TakeFocusAway();
 
+    /// Sends the window a message of the type `XA_NOTICE`, which arrives after all the events so far.
+    void SendNotice(quintptr window);
+
     QImage Photograph(bool withPointer) const;
 
 private:

@@ -1,13 +1,17 @@
 #include "tour/Pilot.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QScreen>
+#include <QThread>
 #include <QToolTip>
 #include <QtMath>
 
 #include <stdexcept>
 #include <thread>
+
+#include <xcb/xcb.h>
 
 using namespace Orvanto;
 using namespace std::chrono_literals;
@@ -17,6 +21,43 @@ namespace {
 
 /// Long, for a busy machine that draws without a graphics card.
 constexpr auto patience = 60s;
+
+/// Counts the desk's notices as Qt takes them from its queue of events.
+class NoticeCounter : public QAbstractNativeEventFilter {
+public:
+    static inline int count = 0;
+
+    bool nativeEventFilter(const QByteArray& /*type*/, void* message, qintptr* /*result*/) override
+    {
+        constexpr int sentByClient = 0x80;
+        const auto& event = *static_cast<const xcb_client_message_event_t*>(message);
+        const bool notice = event.response_type == (XCB_CLIENT_MESSAGE | sentByClient) && event.type == XCB_ATOM_NOTICE;
+        count += notice;
+        return notice;
+    }
+};
+
+/// The library's time. It can be stopped, so that a click is a short one however long the machine takes over it.
+class StoppableClock {
+public:
+    static double Now() { return stoppedAt.value_or(Steady() - lost); }
+    static void Stop() { stoppedAt = Now(); }
+
+    static void Resume()
+    {
+        lost = Steady() - Now();
+        stoppedAt.reset();
+    }
+
+private:
+    static double Steady()
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    static inline std::optional<double> stoppedAt;
+    static inline double lost = 0;
+};
 
 const ToolbarItem& BarItem(Navigation& navigation, int tag)
 {
@@ -38,9 +79,10 @@ std::optional<QPoint> FindChoice(const QString& text)
         }
     }
     for (const QWidget* widget : QApplication::allWidgets()) {
-        const auto* button = qobject_cast<const QPushButton*>(widget);
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
         if (button && button->isVisible() && button->text().startsWith(text)) {
-            return button->mapToGlobal(button->rect().center());
+            // Toward the left, since a check box reacts only as far as its text reaches.
+            return button->mapToGlobal(QPoint(30, button->height() / 2));
         }
     }
     return std::nullopt;
@@ -51,6 +93,10 @@ std::optional<QPoint> FindChoice(const QString& text)
 int Pilot::Fly(const std::function<int()>& script)
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    Platform::SetClock(StoppableClock::Now);
+    NoticeCounter notices;
+    qApp->installNativeEventFilter(&notices);
+
     const std::jthread pilot([&script] {
         const int result = script();
         QMetaObject::invokeMethod(qApp, [result] { QApplication::exit(result); });
@@ -66,7 +112,7 @@ void Pilot::OnWindowThread(const std::function<void()>& function)
 Pilot::Pilot()
 {
     OnWindowThread([this] {
-        window = std::make_unique<Window>();
+        window.reset(new Window);
         QObject::connect(&window->GetViewport(), &QOpenGLWidget::frameSwapped, [this] { ++frames; });
         scale = window->devicePixelRatioF();
         window->setGeometry(window->screen()->geometry());
@@ -80,14 +126,21 @@ Pilot::Pilot()
 
 Pilot::~Pilot()
 {
-    // A script that failed may have left a menu waiting, or a button down.
-    OnWindowThread([] {
-        while (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-        }
-    });
-    Release(Desk::leftButton);
-    OnWindowThread([this] { window.reset(); });
+    // A script that failed may have left the button down.
+    desk.SetButton(Desk::leftButton, false);
+}
+
+void Pilot::WindowCloser::operator()(Window* closing) const
+{
+    while (closing) {
+        OnWindowThread([&closing] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popup->close();
+            } else if (QThread::currentThread()->loopLevel() == 1) {
+                delete std::exchange(closing, nullptr);
+            }
+        });
+    }
 }
 
 CameraParameters Pilot::Camera()
@@ -104,11 +157,15 @@ int Pilot::FramesDrawn()
 
 void Pilot::AwaitDelivery()
 {
-    // The server answers a question only after it has sent the events before it. Then the loop gets turns to take them.
-    OnWindowThread([] { QCursor::pos(); });
-    for (int turn = 0; turn < 3; ++turn) {
-        std::this_thread::sleep_for(2ms);
-        OnWindowThread([] {});
+    // The second round is for the events that the window causes in answer, by moving the pointer or opening a menu.
+    for (int round = 0; round < 2; ++round) {
+        int before = 0;
+        OnWindowThread([&] {
+            QCursor::pos(); // The server answers only when it has done all that the window asked for.
+            before = NoticeCounter::count;
+            desk.SendNotice(window->winId());
+        });
+        WaitUntil("the window to take its events", [&](Navigation&) { return NoticeCounter::count > before; });
     }
 }
 
@@ -156,9 +213,10 @@ void Pilot::Click(QPoint position, Desk::Button button)
     MoveTo(position);
     FocusUnderPointer();
 
-    // With no wait between, or a slow frame would make it a long press.
+    OnWindowThread(StoppableClock::Stop);
     desk.SetButton(button, true);
     Release(button);
+    OnWindowThread(StoppableClock::Resume);
 }
 
 void Pilot::Drag(QPoint from, QPoint offset, Desk::Button button)
@@ -185,7 +243,6 @@ void Pilot::SetKey(const char* name, bool down)
 
 void Pilot::Type(std::initializer_list<const char*> keys)
 {
-    // All in one go, or a slow frame would make the keys repeat.
     SetKey(*keys.begin(), true);
     std::for_each(keys.begin() + 1, keys.end(), [this](const char* key) { desk.SetKey(key, true); });
     std::for_each(std::rbegin(keys), std::rend(keys), [this](const char* key) { desk.SetKey(key, false); });

@@ -91,15 +91,20 @@ public:
     QPoint FromBottomLeft(int x, int y);
 
 private:
+    /// A window must end on its own thread, also when the script breaks off, and not while one of its menus waits.
+    struct WindowCloser {
+        void operator()(Window* closing) const;
+    };
+
     static void OnWindowThread(const std::function<void()>& function);
     QRect OnScreen(const Orvanto::Box2& box) const;
     void AwaitDelivery();
     void FocusUnderPointer();
 
     Desk desk;
-    std::unique_ptr<Window> window;
     double scale = 1;
     int frames = 0;
+    std::unique_ptr<Window, WindowCloser> window;
 };
 
 } // namespace Viewer
