@@ -140,6 +140,7 @@ void Menus::OpenSceneMenu()
     AddViewCommands(menu);
     menu.addSeparator();
     AddWheels(*menu.addMenu("Wheels"));
+    Add(menu, "Introduce the Wheels", [this] { navigation.ShowWelcome(); });
     AddWidgetSwitches(menu);
     menu.addSeparator();
     AddUndoAndRedo(menu);

@@ -12,7 +12,7 @@ bool Manager::WantMiddleMouseNavigation()
 }
 
 Navigation::Navigation(Scene& scene, QWidget& window, WindowLink& link)
-    : scene(scene), engine(scene, window), renderer(scene, link), shotDialog(window)
+    : scene(scene), engine(scene, window), renderer(scene, link), shotDialog(window, renderer)
 {
     FacetboxParameters& cubeSettings = cube.GetParameters();
     cubeSettings.showCompass = true;
@@ -59,6 +59,7 @@ bool Navigation::Create()
 
 void Navigation::Destroy()
 {
+    shotDialog.SetShot(nullptr, nullptr);
     manager.Destroy();
     renderer.Destroy();
     scene.ReleaseGraphics();
@@ -118,6 +119,16 @@ void Navigation::Perform(int tag)
             chosenTool = tag;
         }
     }
+}
+
+/// The manager leaves it out when there is a bar to open the wheels from, so the wheel is made anew with it.
+void Navigation::ShowWelcome()
+{
+    GyrodialParameters& settings = wheel.GetParameters();
+    settings.welcomeDisabled = false;
+    settings.alwaysShowWelcome = true;
+    wheel.Create();
+    engine.Refresh();
 }
 
 bool Navigation::ClickSelects()

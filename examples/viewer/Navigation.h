@@ -36,6 +36,9 @@ public:
     /// Does what the bar's item with this tag stands for.
     void Perform(int tag);
 
+    /// It stays until a wheel opens. The rewind history starts afresh.
+    void ShowWelcome();
+
     /// False where a click belongs to a widget, or to a tool that acts on clicks.
     bool ClickSelects();
     void SelectAt(QPoint pixel);

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 using namespace Orvanto;
 
@@ -47,10 +48,13 @@ constexpr NumberField numberFields[] = {
 
 } // namespace
 
-ShotDialog::ShotDialog(QWidget& viewport) : viewport(viewport), dialog(&viewport, Qt::Tool)
+ShotDialog::ShotDialog(QWidget& viewport, GLRenderer& renderer)
+    : viewport(viewport), renderer(renderer), dialog(&viewport, Qt::Tool)
 {
     dialog.setWindowTitle("Shot");
     form->setSizeConstraint(QLayout::SetFixedSize);
+    thumbnail->setAlignment(Qt::AlignCenter);
+    form->addRow(thumbnail);
     form->addRow("Name", name);
     QObject::connect(name, &QLineEdit::textEdited, [this] { OnEdited(); });
 
@@ -59,7 +63,11 @@ ShotDialog::ShotDialog(QWidget& viewport) : viewport(viewport), dialog(&viewport
                               "Orbit", "Pan and zoom", "Still", "Recorded walk"});
     storedView = AddChoice("The view is", {"Its start", "Its middle", "Its end"});
     transition = AddChoice("Enter by", {"Fade from black", "Fade from white", "Cut"});
-    QObject::connect(type, &QComboBox::activated, [this] { ResetParameters(); });
+    QObject::connect(type, &QComboBox::currentIndexChanged, [this] {
+        if (!loading) {
+            ResetParameters();
+        }
+    });
 
     for (const NumberField& field : numberFields) {
         QDoubleSpinBox* number = numbers.emplace_back(new QDoubleSpinBox);
@@ -72,13 +80,16 @@ ShotDialog::ShotDialog(QWidget& viewport) : viewport(viewport), dialog(&viewport
     form->addRow(keepsTarget);
     QObject::connect(keepsTarget, &QCheckBox::clicked, [this] { OnEdited(); });
 
+    form->addRow(loops);
+
     auto* viewButtons = new QHBoxLayout;
     AddButton(*viewButtons, "Use This View", [this] { ResetCamera(); });
     record = AddButton(*viewButtons, {}, [this] { IsRecordingWalk() ? CancelRecordWalk() : RecordWalk(); });
     form->addRow(viewButtons);
 
     auto* lastButtons = new QHBoxLayout;
-    preview = AddButton(*lastButtons, {}, [this] { PreviewShot(false); });
+    preview = AddButton(*lastButtons, {}, [this] { PreviewShot(loops->isChecked()); });
+    AddButton(*lastButtons, "Defaults", [this] { ResetParameters() && SaveChanges(); });
     AddButton(*lastButtons, "Close", [this] { dialog.reject(); });
     form->addRow(lastButtons);
     QObject::connect(&dialog, &QDialog::rejected, [this] { SetShot(nullptr, nullptr); });
@@ -119,6 +130,7 @@ void ShotDialog::SetVisible(bool visible)
 void ShotDialog::OnPreviewChanged(bool previewing)
 {
     preview->setText(previewing ? "Stop" : "Preview");
+    record->setEnabled(!previewing);
 }
 
 void ShotDialog::OnRecordWalkChanged(bool recording)
@@ -133,11 +145,19 @@ void ShotDialog::OnEdited()
     }
 }
 
+void ShotDialog::ShowThumbnail()
+{
+    thumbnail->setPixmap(QPixmap::fromImage(renderer.ImageOf(GetThumbnail())));
+}
+
 bool ShotDialog::UpdateData(bool save)
 {
     ShotSpecification* shot = GetShot();
     if (shot) {
         save ? Save(*shot) : Load(*shot);
+
+        // The storyboard renews its picture only after this call.
+        QTimer::singleShot(0, &dialog, [this] { ShowThumbnail(); });
     }
     return shot != nullptr;
 }
@@ -157,7 +177,7 @@ void ShotDialog::Load(const ShotSpecification& shot)
     }
     keepsTarget->setChecked(shot.GetLookAtCenterOfInterest());
     form->setRowVisible(keepsTarget, ((tracks | cranes) & shotType) != 0);
-    record->setEnabled(CanRecordWalk());
+    record->setEnabled(CanRecordWalk() || IsRecordingWalk());
 }
 
 void ShotDialog::Save(ShotSpecification& shot) const

@@ -25,9 +25,9 @@ QString HelpLine()
     };
     QStringList parts;
     for (const auto& [input, effect] : hints) {
-        parts << QString("<b style='color: #242B36'>%1</b> %2").arg(input, effect);
+        parts << QString("<nobr><b style='color: #242B36'>%1</b> %2</nobr>").arg(input, effect);
     }
-    return parts.join(" &nbsp;&nbsp;&nbsp; ");
+    return parts.join("&nbsp;&nbsp;&nbsp;&nbsp; ");
 }
 
 } // namespace
@@ -37,7 +37,7 @@ Window::Window()
     auto* help = new QLabel(HelpLine());
     help->setStyleSheet("background: #F7F8FA; color: #5B6675; border-top: 1px solid #D5DAE0; padding: 5px 8px;"
                         "font-size: 12px");
-    help->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    help->setWordWrap(true);
 
     // Qt's tooltips, in the look of those that the wheel draws.
     setStyleSheet("QToolTip { background: #F7F8FA; color: #242B36; border: 1px solid #B4BCC6; padding: 0 2px;"

@@ -20,6 +20,7 @@ constexpr QVector3D terrace(-0.5f, -6, 0);
 constexpr QColor ink(0x24, 0x2B, 0x36);
 constexpr QColor accent(0x01, 0x60, 0xBF);
 constexpr QColor hover(0xB5, 0xD6, 0xF2);
+constexpr QColor lawn(0xA3, 0xC2, 0x85);
 constexpr QColor pool(0x6C, 0xC0, 0xD8);
 
 Vector3 ViewOf(const CameraParameters& camera)
@@ -86,9 +87,36 @@ protected:
         return pilot.Ask([](Navigation& n) { return n.storyboard.GetStory()->GetFirstSequence()->GetShotCount(); });
     }
 
+    void EditFirstShot()
+    {
+        pilot.ClickOnBar(NavigationBar::NAVBAR_ITEM_REELCAST);
+        pilot.Click(pilot.FromBottomLeft(84, 94));
+        pilot.Click(pilot.FromBottomLeft(53, 197), Desk::rightButton);
+        pilot.Choose("Edit");
+        pilot.Settle();
+    }
+
+    ShotSpecification EditedShot()
+    {
+        pilot.WaitUntil("a shot in the editor", [](Navigation& n) { return n.shotDialog.GetShot() != nullptr; });
+        return pilot.Ask([](Navigation& n) { return *n.shotDialog.GetShot(); });
+    }
+
     Pilot pilot;
     const CameraParameters start = pilot.Camera();
 };
+
+TEST_F(ViewerTest, ViewportIsBuiltAlikeOnAnyMemory)
+{
+    // Read too early, these are a count of 0, a flag that is set and a pointer to nowhere.
+    std::vector<std::uint64_t> memory(sizeof(Viewport) / sizeof(std::uint64_t), 0xDEAD'BE01'0000'0000);
+    EXPECT_FALSE(pilot.Ask([&](Navigation&) {
+        auto* viewport = new (memory.data()) Viewport;
+        const bool pressed = viewport->GetNavigation().manager.IsLeftMouseDown();
+        std::destroy_at(viewport);
+        return pressed;
+    }));
+}
 
 TEST_F(ViewerTest, FirstDragOrbitsAboutAVisiblePivotAndThenAllIsStill)
 {
@@ -106,6 +134,7 @@ TEST_F(ViewerTest, FirstDragOrbitsAboutAVisiblePivotAndThenAllIsStill)
     EXPECT_NEAR(Distance(turned.eye, turned.pivot), Distance(start.eye, start.pivot), 1e-3);
 
     pilot.Pause(1);
+    pilot.Settle();
     const int frames = pilot.FramesDrawn();
     pilot.Pause(1);
     EXPECT_EQ(pilot.FramesDrawn(), frames);
@@ -258,6 +287,15 @@ TEST_F(ViewerTest, EveryWheelOpensFromTheMenuOfTheOneBefore)
     }
 }
 
+TEST_F(ViewerTest, WelcomeScreenOpensAWheel)
+{
+    pilot.Click({900, 120}, Desk::rightButton);
+    pilot.Choose("Introduce");
+    pilot.MoveTo(pilot.FromBottomLeft(50, 50));
+    pilot.Click(pilot.FromBottomLeft(250, 150));
+    EXPECT_NE(pilot.Ask([](Navigation& n) { return n.wheel.GetActiveWheel(); }), Gyrodial::WHEEL_TYPE_NONE);
+}
+
 TEST_F(ViewerTest, StoryboardShowsPlaysEditsAndUndoesAtAnyScale)
 {
     const QPoint firstSequence = pilot.FromBottomLeft(84, 94);
@@ -287,16 +325,32 @@ TEST_F(ViewerTest, StoryboardShowsPlaysEditsAndUndoesAtAnyScale)
     EXPECT_FALSE(pilot.Ask([](Navigation& n) { return n.storyboard.IsPlayingBack(); }));
 }
 
+TEST_F(ViewerTest, ShotEditorShowsResetsAndPreviewsTheShot)
+{
+    EditFirstShot();
+    const QRect picture(24, 24, 280, 150);
+    EXPECT_GT(Count(lawn, picture), 100);
+
+    const ShotSpecification sample = EditedShot();
+    pilot.Choose("Defaults");
+    EXPECT_NE(EditedShot().GetLeftRightAngle(), sample.GetLeftRightAngle());
+    pilot.Choose("Use This View");
+    EXPECT_EQ(EditedShot().GetCameraParameters().eye, start.eye);
+
+    pilot.Choose("Loop");
+    pilot.Choose("Preview");
+    EXPECT_TRUE(pilot.Ask([](Navigation& n) { return n.storyboard.IsPreviewing(); }));
+    pilot.Choose("Stop");
+    EXPECT_FALSE(pilot.Ask([](Navigation& n) { return n.storyboard.IsPreviewing(); }));
+}
+
 TEST_F(ViewerTest, ShotEditorRecordsAWalk)
 {
-    pilot.ClickOnBar(NavigationBar::NAVBAR_ITEM_REELCAST);
-    pilot.Click(pilot.FromBottomLeft(84, 94));
-    pilot.Click(pilot.FromBottomLeft(53, 197), Desk::rightButton);
-    pilot.Choose("Edit");
+    EditFirstShot();
     pilot.Choose("Record a Walk");
 
     WalkAStep({700, 300});
-    const ShotSpecification shot = pilot.Ask([](Navigation& n) { return *n.shotDialog.GetShot(); });
+    const ShotSpecification shot = EditedShot();
     EXPECT_EQ(shot.GetShotType(), ShotSpecification::SHOT_TYPE_RECORDED_WALK);
     ASSERT_GT(shot.GetRecordedElementCount(), 1U);
     EXPECT_GT(Distance(shot.GetRecordedElement(shot.GetRecordedElementCount() - 1).camera.eye, start.eye), 1);

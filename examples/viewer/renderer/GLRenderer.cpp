@@ -313,6 +313,23 @@ void GLRenderer::DeleteDynamicIcon(DynamicIcon2D*& icon)
     }
 }
 
+QImage GLRenderer::ImageOf(const DynamicIcon2D* icon)
+{
+    const QOpenGLTexture* texture = icon ? Find(iconTextures, icon->GetID()) : nullptr;
+    if (!texture) {
+        return {};
+    }
+    window.MakeContextCurrent();
+    QImage image(texture->width(), texture->height(), QImage::Format_RGBA8888_Premultiplied);
+    QOpenGLFramebufferObject reader(image.size());
+    reader.bind();
+    GL().glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->textureId(), 0);
+    GL().glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    reader.release();
+    image.setDevicePixelRatio(window.Scale());
+    return image;
+}
+
 // The scene
 
 std::optional<SurfaceHit> GLRenderer::PickAt(QPointF pixel) const

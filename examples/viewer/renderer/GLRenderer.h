@@ -47,6 +47,9 @@ public:
     DynamicIcon2D* CreateMenuLabel(const wchar_t* text, const wchar_t* secondText, bool highlighted, int size) override;
     void DeleteDynamicIcon(DynamicIcon2D*& icon) override;
 
+    /// For showing one of this renderer's icons outside the viewport. Null for null.
+    QImage ImageOf(const DynamicIcon2D* icon);
+
     // The scene
     bool QueryRaySceneIntersection(const Vector3& origin, const Vector3& direction, Vector3& hit) override;
     bool QueryScreenRectRaySceneIntersection(int left, int bottom, int right, int top, Vector3& hit) override;

@@ -197,14 +197,22 @@ QImage PaintName(const QString& text, double fontSize, QSize size)
 QImage PaintMenuButton(const QString& text, const QString& secondText, bool highlighted, int width, double scale)
 {
     const auto pixels = [scale](double logical) { return qRound(logical * scale); };
-    const int margin = pixels(8);
-    const int arrowRoom = pixels(20);
+    const int margin = pixels(6);
+    const int arrowRoom = pixels(16);
     const int firstHeight = pixels(20);
     const int secondHeight = secondText.isEmpty() ? 0 : pixels(14);
-    const QFont font = FontOf(pixels(11));
-    const QFontMetrics metrics(font);
-    const int wanted = std::max(metrics.horizontalAdvance(text), metrics.horizontalAdvance(secondText)) + 1;
-    const int textWidth = std::min(wanted, std::max(width, pixels(100)) - margin - arrowRoom);
+    const int room = std::max(width, pixels(92)) - margin - arrowRoom;
+    const auto widthIn = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        return std::max(metrics.horizontalAdvance(text), metrics.horizontalAdvance(secondText)) + 1;
+    };
+
+    // Smaller letters read better than a name cut short.
+    QFont font = FontOf(pixels(11));
+    while (widthIn(font) > room && font.pixelSize() > pixels(9)) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    const int textWidth = std::min(widthIn(font), room);
 
     Sheet sheet({margin + textWidth + arrowRoom, firstHeight + secondHeight});
     sheet.DrawPlate(highlighted ? accentWash : paper, highlighted ? accent : rule, scale);

@@ -195,6 +195,13 @@ private:
         pilot.Type({"Shift_L", "w"});
         Show("wheel-closed");
         GoHome();
+
+        pilot.Click({900, 120}, Desk::rightButton);
+        pilot.Choose("Introduce");
+        pilot.MoveTo(pilot.FromBottomLeft(50, 50));
+        Show("welcome");
+        pilot.Type({"Shift_L", "w"});
+        pilot.Type({"Shift_L", "w"});
     }
 
     void UseStoryboard()
