@@ -35,15 +35,18 @@ struct NumberField {
     unsigned shownFor;
 };
 
-using Spec = ShotSpecification;
 constexpr NumberField numberFields[] = {
-    {"Fade time", " s", 0, 60, &Spec::GetTransitionDuration, &Spec::SetTransitionDuration, allTypes},
-    {"Duration", " s", 0, 3600, &Spec::GetDuration, &Spec::SetDuration, allTypes},
-    {"Sideways", " m", -1e4, 1e4, &Spec::GetLeftRightDistance, &Spec::SetLeftRightDistance, tracks | cranes | panZoom},
-    {"Upward", " m", -1e4, 1e4, &Spec::GetUpDownDistance, &Spec::SetUpDownDistance, cranes | panZoom},
-    {"In or out", "", -1e4, 1e4, &Spec::GetInOutDistance, &Spec::SetInOutDistance, zooms | cranes | panZoom},
-    {"Turn", "°", -720, 720, &Spec::GetLeftRightAngle, &Spec::SetLeftRightAngle, turns},
-    {"Tilt", "°", -180, 180, &Spec::GetUpDownAngle, &Spec::SetUpDownAngle, turns},
+    {"Fade time", " s", 0, 60, &ShotSpecification::GetTransitionDuration, &ShotSpecification::SetTransitionDuration,
+     allTypes},
+    {"Duration", " s", 0, 3600, &ShotSpecification::GetDuration, &ShotSpecification::SetDuration, allTypes},
+    {"Sideways", " m", -1e4, 1e4, &ShotSpecification::GetLeftRightDistance, &ShotSpecification::SetLeftRightDistance,
+     tracks | cranes | panZoom},
+    {"Upward", " m", -1e4, 1e4, &ShotSpecification::GetUpDownDistance, &ShotSpecification::SetUpDownDistance,
+     cranes | panZoom},
+    {"In or out", "", -1e4, 1e4, &ShotSpecification::GetInOutDistance, &ShotSpecification::SetInOutDistance,
+     zooms | cranes | panZoom},
+    {"Turn", "°", -720, 720, &ShotSpecification::GetLeftRightAngle, &ShotSpecification::SetLeftRightAngle, turns},
+    {"Tilt", "°", -180, 180, &ShotSpecification::GetUpDownAngle, &ShotSpecification::SetUpDownAngle, turns},
 };
 
 } // namespace
