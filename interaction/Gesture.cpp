@@ -108,7 +108,9 @@ void RewindRecord::Close()
     if (GetShot()) {
         engine->EndShot();
     }
-    if (engine) {
+    // Whoever hears of that end may open the record again for a shot of their own, which it then follows to its end
+    // like any other. Closing it here would leave the engine telling a record that believes itself closed.
+    if (engine && !GetShot()) {
         CloseAt(engine->GetCameraParameters());
     }
 }

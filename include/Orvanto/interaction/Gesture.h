@@ -85,7 +85,8 @@ public:
     /// Tells the history of the present camera. Call it once a frame.
     void AddProgress();
 
-    /// Also stops its own shot where it is, so that the engine keeps no pointer to this. Nothing when it isn't open.
+    /// Also stops its own shot where it is, so that the engine keeps no pointer to this. Nothing when it isn't open. An
+    /// observer that hears of the end may open it again for a shot of its own, which it then stays open for.
     void Close();
 
     bool IsOpen() const { return engine != nullptr; }
