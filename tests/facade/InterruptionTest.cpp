@@ -7,11 +7,16 @@
 namespace Orvanto::Testing {
 namespace {
 
-/// Answers every step through a history, and the closing of its filmstrip.
+/// Answers every step through a history and the closing of its filmstrip or, if it is told so, every new element.
 class HistoryAnswer : RewindHistoryObserver {
 public:
-    HistoryAnswer(RewindHistory& history, std::function<void()> answer)
-        : RewindHistoryObserver(&history), answer(std::move(answer))
+    enum Moment {
+        stepping,
+        adding
+    };
+
+    HistoryAnswer(RewindHistory& history, std::function<void()> answer, Moment moment = stepping)
+        : RewindHistoryObserver(&history), answer(std::move(answer)), moment(moment)
     {
         history.AddObserver(this);
     }
@@ -19,10 +24,17 @@ public:
     ~HistoryAnswer() override { GetHistory()->RemoveObserver(this); }
 
 private:
-    void OnCurrentElementChanged(int) override { answer(); }
-    void OnTimelineClosed() override { answer(); }
+    void Answer(Moment now)
+    {
+        if (now == moment) {
+            answer();
+        }
+    }
 
-    void OnElementAdded(int, const CameraParameters&) override {}
+    void OnCurrentElementChanged(int) override { Answer(stepping); }
+    void OnTimelineClosed() override { Answer(stepping); }
+    void OnElementAdded(int, const CameraParameters&) override { Answer(adding); }
+
     void OnElementUpdated(int, const CameraParameters&) override {}
     void OnElementRemoved(int) override {}
     void OnHistoryCleared() override {}
@@ -30,6 +42,7 @@ private:
     void OnTimelineSlid(int, double) override {}
 
     std::function<void()> answer;
+    Moment moment;
 };
 
 struct InterruptionTest : FacadeFixture<>, OperationObserver {
@@ -155,6 +168,22 @@ TEST_F(InterruptionTest, CreateIsRefusedFromWithinDestroyAndCreate)
         EXPECT_FALSE(created);
         Release();
     }
+}
+
+TEST_F(InterruptionTest, AMoveBegunAsDestroyRecordsTheLastOneIsEndedByTheNextDestroy)
+{
+    manager->FitAllToView();
+    Run(0.25);
+    {
+        bool begun = false;
+        const HistoryAnswer answer(
+            History(), [&] { begun = begun || manager->FitAllToView(); }, HistoryAnswer::adding);
+        manager->Destroy();
+        ASSERT_TRUE(begun);
+    }
+    manager->Destroy();
+    EXPECT_FALSE(engine.IsShotActive());
+    EXPECT_EQ(engine.GetActiveShotObserver(), nullptr);
 }
 
 TEST_F(InterruptionTest, DestroyFromWithinCreateHasTheLastWord)
