@@ -98,11 +98,4 @@ void OverlayPass::DrawBox(const Box2& bounds, const MaterialParams& material) co
     }
 }
 
-void OverlayPass::DrawLine(const Vector2& from, const Vector2& to, const MaterialParams& material) const
-{
-    if (renderer) {
-        RenderLine(*renderer, from, to, material);
-    }
-}
-
 } // namespace Orvanto

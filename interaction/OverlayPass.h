@@ -60,7 +60,6 @@ public:
 
     /// Filled or outlined, as the material says.
     void DrawBox(const Box2& bounds, const MaterialParams& material) const;
-    void DrawLine(const Vector2& from, const Vector2& to, const MaterialParams& material) const;
 
 private:
     void Open(Renderer& host, const CameraParameters& camera, Renderer::RenderMode mode);

@@ -4,6 +4,7 @@
 #include <Orvanto/Orvanto.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
