@@ -7,11 +7,16 @@
 namespace Orvanto::Testing {
 namespace {
 
-/// Answers every step through a history, and the closing of its filmstrip.
+/// Answers every step through a history and the closing of its filmstrip, or else every view that it records.
 class HistoryAnswer : RewindHistoryObserver {
 public:
-    HistoryAnswer(RewindHistory& history, std::function<void()> answer)
-        : RewindHistoryObserver(&history), answer(std::move(answer))
+    enum News {
+        Steps,
+        Records
+    };
+
+    HistoryAnswer(RewindHistory& history, std::function<void()> answer, News news = Steps)
+        : RewindHistoryObserver(&history), answer(std::move(answer)), news(news)
     {
         history.AddObserver(this);
     }
@@ -19,10 +24,17 @@ public:
     ~HistoryAnswer() override { GetHistory()->RemoveObserver(this); }
 
 private:
-    void OnCurrentElementChanged(int) override { answer(); }
-    void OnTimelineClosed() override { answer(); }
+    void OnCurrentElementChanged(int) override { Answer(Steps); }
+    void OnTimelineClosed() override { Answer(Steps); }
+    void OnElementAdded(int, const CameraParameters&) override { Answer(Records); }
 
-    void OnElementAdded(int, const CameraParameters&) override {}
+    void Answer(News heard)
+    {
+        if (heard == news) {
+            answer();
+        }
+    }
+
     void OnElementUpdated(int, const CameraParameters&) override {}
     void OnElementRemoved(int) override {}
     void OnHistoryCleared() override {}
@@ -30,6 +42,7 @@ private:
     void OnTimelineSlid(int, double) override {}
 
     std::function<void()> answer;
+    News news;
 };
 
 struct InterruptionTest : FacadeFixture<>, OperationObserver {
@@ -226,6 +239,36 @@ TEST_F(InterruptionTest, A3DMouseEnabledByWhoeverHearsOfItsDisablingStaysEnabled
     whenAnOperationEnds = [&] { controller.SetEnabled(true); };
     controller.SetEnabled(false);
     EXPECT_TRUE(controller.GetEnabled());
+}
+
+TEST_F(InterruptionTest, A3DMouseTakenOutAsItsMotionIsRecordedLeavesNoBall)
+{
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"a click", [&] { Click(openSpace); }},
+        {"the cap at rest",
+         [&] {
+             Vector3 rest;
+             controller.On3DControllerInput(rest, rest);
+         }},
+    };
+    for (const auto& [ending, endTheMotion] : endings) {
+        SCOPED_TRACE(ending);
+        manager->SetCam3DController(&controller);
+        Create();
+        for (int sample = 0; sample < 6; ++sample) {
+            Vector3 translation;
+            Vector3 rotation(0, 200, 0);
+            controller.On3DControllerInput(translation, rotation);
+            Frame();
+        }
+        ASSERT_TRUE(manager->GetPivotBall()->IsVisible());
+
+        const HistoryAnswer answer(
+            History(), [&] { manager->SetCam3DController(nullptr); }, HistoryAnswer::Records);
+        endTheMotion();
+        ASSERT_EQ(manager->GetCam3DController(), nullptr);
+        ExpectAtRest();
+    }
 }
 
 TEST_F(InterruptionTest, AWheelThatLostAReleaseTakesNoneOfAPressOnACleanScreen)
