@@ -60,11 +60,7 @@ Cam3DController& Cam3DController::operator=(const Cam3DController& other)
 
 Cam3DController::~Cam3DController()
 {
-    // Not `StopMoving`, which asks a subclass for the ball.
-    if (EndMotion() && pivotBall) {
-        pivotBall->SetVisible(false);
-    }
-    rewindShotObserver.Close();
+    StopMoving();
 }
 
 void Cam3DController::StopMoving()
@@ -358,21 +354,21 @@ void Cam3DController::UpdatePivotBall(PivotBall& ball)
             PlacePivotBall(&ball, cameraOperations->GetCameraParameters());
             ball.SetLabel(ID_STR_GD_LBL_BALL_PIVOT);
         }
-        ball.SetVisible(true);
+        // The gesture hides it however the motion ends, and before anyone hears of the end.
+        gesture.ShowPivotBall(&ball);
         pivotBallTimer.Reset();
     } else if (rotationEventCount == 0 && ball.IsVisible()) {
         pivotBallTimer.End();
         if (pivotBallTimer.lastInterval == 0) {
             pivotBallTimer.Start();
         } else if (pivotBallTimer.lastInterval > parameters.GetPivotBallHideDelay()) {
-            ball.SetVisible(false);
+            gesture.HidePivotBall();
             pivotBallTimer.Reset();
         }
     }
 }
 
-/// False when none was running. The ball stays as it is.
-bool Cam3DController::EndMotion()
+bool Cam3DController::End3DControllerOperation()
 {
     RestoreApplicationParameters();
     if (!gesture.IsActive()) {
@@ -380,17 +376,6 @@ bool Cam3DController::EndMotion()
     }
     cameraOperations->UpdateOperationParams(Vector3(), Vector3(), OPERATION_TYPE_CAM3D_CONTROLLER);
     gesture.End();
-    return true;
-}
-
-bool Cam3DController::End3DControllerOperation()
-{
-    if (!EndMotion()) {
-        return false;
-    }
-    if (PivotBall* const ball = GetPivotBall()) {
-        ball->SetVisible(false);
-    }
     return true;
 }
 

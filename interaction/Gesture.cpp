@@ -156,9 +156,16 @@ void Gesture::ReturnPivot()
 
 void Gesture::ShowPivotBall(PivotBall* ball, const CameraParameters& camera)
 {
+    if (engine) {
+        PlacePivotBall(ball, camera);
+        ShowPivotBall(ball);
+    }
+}
+
+void Gesture::ShowPivotBall(PivotBall* ball)
+{
     if (engine && ball) {
         shownBall = ball;
-        PlacePivotBall(ball, camera);
         ball->SetVisible(true);
     }
 }

@@ -257,6 +257,36 @@ TEST_F(InterruptionTest, A3DMouseEnabledByWhoeverHearsOfItsDisablingStaysEnabled
     EXPECT_TRUE(controller.GetEnabled());
 }
 
+TEST_F(InterruptionTest, A3DMouseTakenOutAsItsMotionIsRecordedLeavesNoBall)
+{
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"a click", [&] { Click(openSpace); }},
+        {"the cap at rest",
+         [&] {
+             Vector3 rest;
+             controller.On3DControllerInput(rest, rest);
+         }},
+    };
+    for (const auto& [ending, endTheMotion] : endings) {
+        SCOPED_TRACE(ending);
+        manager->SetCam3DController(&controller);
+        Create();
+        for (int sample = 0; sample < 6; ++sample) {
+            Vector3 translation;
+            Vector3 rotation(0, 200, 0);
+            controller.On3DControllerInput(translation, rotation);
+            Frame();
+        }
+        ASSERT_TRUE(manager->GetPivotBall()->IsVisible());
+
+        const HistoryAnswer answer(
+            History(), [&] { manager->SetCam3DController(nullptr); }, HistoryAnswer::adding);
+        endTheMotion();
+        ASSERT_EQ(manager->GetCam3DController(), nullptr);
+        ExpectAtRest();
+    }
+}
+
 TEST_F(InterruptionTest, AWheelThatLostAReleaseTakesNoneOfAPressOnACleanScreen)
 {
     PullOrbitSector();

@@ -203,7 +203,6 @@ private:
     void UpdatePivotBall(PivotBall& ball);
     void RunKeyAction(Cam3DControllerKeyID id);
     bool BeginAlignedMove(int direction, double rollDegrees);
-    bool EndMotion();
     void StopMoving();
 
     Cam3DControllerParameters parameters;

@@ -143,6 +143,9 @@ public:
 
     /// Shows the ball, which may be null, at the pivot of `camera` until the end.
     void ShowPivotBall(PivotBall* ball, const CameraParameters& camera);
+
+    /// Shows the ball, which may be null, where it was last placed, until the end.
+    void ShowPivotBall(PivotBall* ball);
     void HidePivotBall();
 
     /// Takes the label off the ball that is shown, until the ball is hidden.
