@@ -223,8 +223,9 @@ void RectZoomTool::OnDraw()
 void RectZoomTool::DrawFlight() const
 {
     const auto* shot = dynamic_cast<const ZoomRectShot*>(GetGesture().GetShot());
+    // A pivot more pixels off the view than can be counted, as a view narrower than its field gives, has no pixel.
     Vector2 pivot;
-    if (!shot || !GetRenderer()->ProjectToScreen(HostCamera(*GetOrvanto()).pivot, pivot)) {
+    if (!shot || !GetRenderer()->ProjectToScreen(HostCamera(*GetOrvanto()).pivot, pivot) || !IsFinite(pivot)) {
         return;
     }
     // The rectangle eases from where it was dragged to where its content is now.

@@ -289,6 +289,21 @@ TEST_F(RectZoomTest, TheRectangleGrowsToTheViewButOnlyDuringItsOwnShot)
     EXPECT_FALSE(tool.IsAnimating());
 }
 
+TEST_F(RectZoomTest, APivotThatNoPixelCanShowLeavesTheFlightUndrawn)
+{
+    // The pivot comes from a ray that follows the field of view, but the host shows an orthographic view so narrow
+    // that the pivot lies more pixels off it than a double can count.
+    host.SetCamera(StandardCamera(PROJECTION_ORTHOGRAPHIC));
+    ChangeCamera([](CameraParameters& camera) { camera.orthoWidth = camera.orthoHeight = 1e-320; });
+    host.renderer.picksRectangles = host.renderer.picksSurfaces = false;
+    Pull(tool, {600, 400}, {700, 500});
+    Release(tool);
+    ASSERT_TRUE(tool.IsAnimating());
+    EXPECT_TRUE(host.Draw().IsEmpty());
+    host.Settle();
+    EXPECT_FALSE(tool.IsAnimating());
+}
+
 using LookToolTest = ToolFixture<LookMoveTool>;
 
 TEST_F(LookToolTest, TheViewTurnsAboutTheEyeAndItsVerticalAxisCanBeInverted)
