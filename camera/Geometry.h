@@ -89,6 +89,11 @@ inline bool IsFinite(const Vector3& v)
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+inline bool IsFinite(const Vector2& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
 /// A turn about a unit axis, to apply to any number of vectors. The sense is as seen from the axis's tip; a zero axis
 /// turns nothing.
 ///

@@ -17,6 +17,9 @@ constexpr int longestArm = 10;
 constexpr int shortestArm = 5;
 constexpr int armClearance = 10; ///< From an arm's tip to the rectangle.
 
+/// Past the shadow and the width of any line, so that an edge that is cut off stays out of sight.
+constexpr double sightMargin = 16;
+
 constexpr MaterialParams whiteOutline{.renderFlags = RENDER_FLAGS_OUTLINE};
 constexpr MaterialParams blackOutline{.color = {0, 0, 0, 1}, .renderFlags = RENDER_FLAGS_OUTLINE};
 
@@ -49,6 +52,19 @@ double ShareOf(const Viewport& viewport, const Vector2& size)
 Vector2 CentredHalfSize(const Viewport& viewport, const Vector2& drag)
 {
     return viewport.IsEmpty() ? Vector2() : viewport.Size() * std::min(ShareOf(viewport, Magnitudes(drag)), 0.5);
+}
+
+/// As much of `box` as the viewport can show, with the rest cut off just outside it, so that the renderer is handed
+/// no coordinates beyond its reach however far the box lies.
+Box2 WithinSight(const Box2& box, const Viewport& viewport)
+{
+    const auto cut = [&viewport](const Vector2& corner) {
+        return Vector2(std::clamp(corner.x, -sightMargin, viewport.width + sightMargin),
+                       std::clamp(corner.y, -sightMargin, viewport.height + sightMargin));
+    };
+    const Vector2 low = cut(box.Min());
+    const Vector2 high = cut(box.Max());
+    return {(low + high) * 0.5, (high - low) * 0.5};
 }
 
 /// The move that brings the pivot onto the view axis at `remaining` times its depth.
@@ -223,14 +239,15 @@ void RectZoomTool::OnDraw()
 void RectZoomTool::DrawFlight() const
 {
     const auto* shot = dynamic_cast<const ZoomRectShot*>(GetGesture().GetShot());
+    // A pivot more pixels off the view than can be counted, as a view narrower than its field gives, has no pixel.
     Vector2 pivot;
-    if (!shot || !GetRenderer()->ProjectToScreen(HostCamera(*GetOrvanto()).pivot, pivot)) {
+    if (!shot || !GetRenderer()->ProjectToScreen(HostCamera(*GetOrvanto()).pivot, pivot) || !IsFinite(pivot)) {
         return;
     }
     // The rectangle eases from where it was dragged to where its content is now.
     const double progress = shot->GetProgress();
     const Vector2 halfSize = rectangle.halfSize * Lerp(1.0, shot->GetZoomFactor(), progress);
-    DrawRectangle({Lerp(rectangle.center, pivot, progress), halfSize}, false);
+    DrawRectangle(WithinSight({Lerp(rectangle.center, pivot, progress), halfSize}, Viewport(*GetOrvanto())), false);
 }
 
 void RectZoomTool::DrawRectangle(const Box2& box, bool withCrosshair) const

@@ -289,6 +289,70 @@ TEST_F(RectZoomTest, TheRectangleGrowsToTheViewButOnlyDuringItsOwnShot)
     EXPECT_FALSE(tool.IsAnimating());
 }
 
+TEST_F(RectZoomTest, APivotThatNoPixelCanShowLeavesTheFlightUndrawn)
+{
+    // The pivot comes from a ray that follows the field of view, but the host shows an orthographic view so narrow
+    // that the pivot lies more pixels off it than a double can count.
+    host.SetCamera(StandardCamera(PROJECTION_ORTHOGRAPHIC));
+    ChangeCamera([](CameraParameters& camera) { camera.orthoWidth = camera.orthoHeight = 1e-320; });
+    host.renderer.picksRectangles = host.renderer.picksSurfaces = false;
+    Pull(tool, {600, 400}, {700, 500});
+    Release(tool);
+    ASSERT_TRUE(tool.IsAnimating());
+    EXPECT_TRUE(host.Draw().IsEmpty());
+    host.Settle();
+    EXPECT_FALSE(tool.IsAnimating());
+}
+
+/// A host that shows every scene point at one pixel, which need not be on any screen.
+class FixedProjection : public TestRenderer {
+public:
+    using TestRenderer::TestRenderer;
+
+    bool ProjectToScreen(Vector3, Vector2& screen) override
+    {
+        screen = pixel;
+        return true;
+    }
+
+    Vector2 pixel;
+};
+
+class RectZoomProjectionTest : public NavigationFixture {
+protected:
+    RectZoomProjectionTest()
+    {
+        Use(tool);
+        tool.SetRenderer(&renderer);
+        host.draw = [this] {
+            renderer.BeginFrame();
+            tool.OnDraw();
+            renderer.EndFrame();
+        };
+    }
+
+    FixedProjection renderer{host.engine};
+    RectZoomTool tool;
+};
+
+TEST_F(RectZoomProjectionTest, APivotFarOffTheScreenKeepsTheFlyingRectangleWithinReachOfTheViewport)
+{
+    renderer.pixel = {1e300, -1e300};
+    Pull(tool, {600, 400}, {700, 500});
+    Release(tool);
+
+    const Box2 withinReach({400, 300}, {800, 600});
+    int framesDrawn = 0;
+    for (host.Draw(); tool.IsAnimating(); host.Frame()) {
+        for (const DrawnShape& shape : renderer.drawn.shapes) {
+            EXPECT_TRUE(withinReach.IsPointInside(shape.Bounds().Min()));
+            EXPECT_TRUE(withinReach.IsPointInside(shape.Bounds().Max()));
+        }
+        framesDrawn += !renderer.drawn.shapes.empty();
+    }
+    EXPECT_GT(framesDrawn, 10);
+}
+
 using LookToolTest = ToolFixture<LookMoveTool>;
 
 TEST_F(LookToolTest, TheViewTurnsAboutTheEyeAndItsVerticalAxisCanBeInverted)
