@@ -6,6 +6,8 @@
 
 #include <Orvanto/interaction/PivotBall.h>
 
+#include <utility>
+
 namespace Orvanto {
 
 namespace {
@@ -87,9 +89,9 @@ void Cam3DController::SetRewindHistory(RewindHistory* history)
 
 void Cam3DController::SetPivotBall(PivotBall* ball)
 {
-    if (pivotBall != ball) {
+    // As a tool does: the new ball is held before the motion ends, in case whoever hears of the end destroys it.
+    if (std::exchange(pivotBall, ball) != ball) {
         End3DControllerOperation();
-        pivotBall = ball;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "interaction/OverlayPass.h"
 
+#include <utility>
+
 namespace Orvanto {
 
 Tool::~Tool()
@@ -35,7 +37,11 @@ void Tool::SetRewindHistory(RewindHistory* history)
 
 void Tool::SetPivotBall(PivotBall* ball)
 {
-    Rewire(pivotBall, ball);
+    // The gesture hides the ball that it showed by itself. The new one is held before the gesture ends, so that if
+    // whoever hears of the end destroys it, it is taken back from here too.
+    if (std::exchange(pivotBall, ball) != ball) {
+        EndGesture();
+    }
 }
 
 void Tool::OnDraw()

@@ -158,6 +158,22 @@ TEST_F(InterruptionTest, AWheelTakenOutAsAZoomHidesItLeavesTheMouseAtRest)
     wheel.Destroy();
 }
 
+TEST_F(InterruptionTest, ABallDestroyedAsAToolIsHandedItIsNotLeftWithTheTool)
+{
+    // The host works a tool of its own between Destroy and Create, so that Create cuts its orbit short.
+    auto* const tool = new OrbitTool;
+    manager->AddTool(endOfToolIDs, tool);
+    manager->Destroy();
+    tool->OnMouseDown(400, 300);
+    tool->OnMouseMove(420, 310);
+    ASSERT_TRUE(engine.IsOperationActive(OPERATION_TYPE_ORBIT));
+
+    whenAnOperationEnds = [&] { manager->Destroy(); };
+    Create();
+    ASSERT_EQ(manager->GetPivotBall(), nullptr);
+    EXPECT_EQ(tool->GetPivotBall(), nullptr);
+}
+
 TEST_F(InterruptionTest, CreateIsRefusedFromWithinDestroyAndCreate)
 {
     for (const auto outer : {&ViewManager::Create, &ViewManager::Destroy}) {
