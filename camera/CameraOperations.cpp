@@ -70,6 +70,11 @@ void CameraOperations::RemoveOperationObserver(OperationObserver* observer)
 template <typename Notification>
 void CameraOperations::TellOperationObservers(const Notification& notify)
 {
+    // Mostly nobody listens, and there is nothing then to keep track of.
+    if (operationObservers.empty()) {
+        return;
+    }
+
     // An observer added meanwhile lies past `count`, and hears only of later events.
     ++notificationDepth;
     for (std::size_t i = 0, count = operationObservers.size(); i < count; ++i) {
