@@ -15,6 +15,12 @@ bool HaveSamePose(const CameraParameters& a, const CameraParameters& b)
     return a.eye == b.eye && a.target == b.target && a.up == b.up && a.pivot == b.pivot;
 }
 
+/// Whether an operation of any type runs.
+bool AnyRuns(const auto& operations)
+{
+    return std::ranges::any_of(operations, [](const auto& operation) { return operation != nullptr; });
+}
+
 } // namespace
 
 CameraOperations::CameraOperations() = default;
@@ -70,6 +76,11 @@ void CameraOperations::RemoveOperationObserver(OperationObserver* observer)
 template <typename Notification>
 void CameraOperations::TellOperationObservers(const Notification& notify)
 {
+    // Mostly nobody listens, and there is nothing then to keep track of.
+    if (operationObservers.empty()) {
+        return;
+    }
+
     // An observer added meanwhile lies past `count`, and hears only of later events.
     ++notificationDepth;
     for (std::size_t i = 0, count = operationObservers.size(); i < count; ++i) {
@@ -158,7 +169,7 @@ bool CameraOperations::UpdateOperationParams(int x, int y, OperationType type)
 bool CameraOperations::IsOperationActive(OperationType type) const
 {
     if (type == OPERATION_TYPE_ALL_OPERATIONS) {
-        return std::ranges::any_of(activeOperations, [](const auto& operation) { return operation != nullptr; });
+        return AnyRuns(activeOperations);
     }
     return IsOperationType(type) && activeOperations[type];
 }
@@ -218,6 +229,10 @@ double CameraOperations::MeasureFrameTime()
 /// True when there was any to step.
 bool CameraOperations::StepOperations(const CameraParameters& before)
 {
+    // Most frames that move play a shot alone, and a glance over the slots costs less than the walk that steps them.
+    if (!AnyRuns(activeOperations)) {
+        return false;
+    }
     bool stepped = false;
     for (int each = 0; each < operationTypeCount; ++each) {
         Operation* operation = activeOperations[each].get();

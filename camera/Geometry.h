@@ -133,15 +133,19 @@ private:
     Vector3 vectorPart;
 };
 
-/// The unit view direction and the unit up of a camera orientation.
+/// The unit view direction and the unit up of a camera orientation: the images of the x and the y axis under
+/// `Turn(orientation)`, which are the first two rows of its matrix. They are written out because the turn of an axis
+/// would multiply by the axis's zeros, which the compiler has to keep in case they meet an infinity.
 constexpr Vector3 ForwardOf(const Quaternion& orientation)
 {
-    return Turn(orientation)({1, 0, 0});
+    const auto& [w, x, y, z] = orientation;
+    return {1 - 2 * (y * y + z * z), 2 * (x * y - w * z), 2 * (x * z + w * y)};
 }
 
 constexpr Vector3 UpOf(const Quaternion& orientation)
 {
-    return Turn(orientation)({0, 1, 0});
+    const auto& [w, x, y, z] = orientation;
+    return {2 * (x * y + w * z), 1 - 2 * (x * x + z * z), 2 * (y * z - w * x)};
 }
 
 /// The 26 directions from a cube's centre through its faces, edges and corners, in that order. None is normalised.
