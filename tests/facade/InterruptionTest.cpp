@@ -160,8 +160,8 @@ TEST_F(InterruptionTest, AWheelTakenOutAsAZoomHidesItLeavesTheMouseAtRest)
 
 TEST_F(InterruptionTest, ABallDestroyedAsItIsHandedOverIsLeftWithNone)
 {
-    // The host works a tool of its own or the 3D mouse between Destroy and Create, so that handing over the ball cuts
-    // it short, and whoever hears of that destroys the manager and the ball with it.
+    // The host works a tool of its own or the 3D mouse, so that handing over the ball or the rest of the wiring cuts it
+    // short, and whoever hears of that destroys the manager and the ball with it.
     int id = endOfToolIDs;
     const auto hostsOrbit = [&](Tool& tool) {
         tool.OnMouseDown(400, 300);
@@ -177,6 +177,25 @@ TEST_F(InterruptionTest, ABallDestroyedAsItIsHandedOverIsLeftWithNone)
              manager->Destroy();
              hostsOrbit(*tool);
              Create();
+             return tool->GetPivotBall();
+         }},
+        {"a tool that the host wired to another history, by Create",
+         [&] {
+             auto* const tool = new OrbitTool;
+             manager->AddTool(++id, tool);
+             manager->Destroy();
+             tool->SetRewindHistory(nullptr);
+             hostsOrbit(*tool);
+             Create();
+             return tool->GetPivotBall();
+         }},
+        {"a tool that the host wired itself, by AddTool",
+         [&] {
+             auto* const tool = new OrbitTool;
+             Connect(*tool);
+             tool->SetRewindHistory(&History());
+             hostsOrbit(*tool);
+             manager->AddTool(++id, tool);
              return tool->GetPivotBall();
          }},
         {"the 3D mouse, by Create",
