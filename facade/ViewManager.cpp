@@ -189,10 +189,16 @@ void ViewManager::Connect(Part& part) const
     }
 }
 
-void ViewManager::Wire(Tool& tool, PivotBall* ball) const
+void ViewManager::Wire(Tool& tool, bool withBall) const
 {
     Connect(tool);
-    tool.SetPivotBall(ball);
+
+    // Whoever hears that this cuts the tool's gesture short may destroy the ball, and it is taken back only from the
+    // tools that are registered already. So the tool is handed the ball that stands until it holds that one.
+    const auto ball = [&] { return withBall ? pivotBall.get() : nullptr; };
+    while (tool.GetPivotBall() != ball()) {
+        tool.SetPivotBall(ball());
+    }
 }
 
 PivotBall* ViewManager::InstantiatePivotBall()
@@ -235,7 +241,7 @@ bool ViewManager::CreateParts()
         return false;
     }
     for (const auto& [id, tool] : tools) {
-        Wire(*tool, pivotBall.get());
+        Wire(*tool, true);
     }
 
     // The host need not tell the size again, and the bar's new toolbar has never heard it.
@@ -258,9 +264,9 @@ bool ViewManager::CreateWheel()
     if (!gyrodial->Create()) {
         return false;
     }
-    Wire(*orbitTool, pivotBall.get());
-    Wire(*panTool, nullptr);
-    Wire(*mouseWheelZoomTool, pivotBall.get());
+    Wire(*orbitTool, true);
+    Wire(*panTool, false);
+    Wire(*mouseWheelZoomTool, true);
     return true;
 }
 

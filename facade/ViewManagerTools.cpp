@@ -14,7 +14,7 @@ bool ViewManager::AddTool(int id, Tool* tool)
     if (id == 0 || !tool || std::any_of(tools.begin(), tools.end(), clashes)) {
         return false;
     }
-    Wire(*tool, pivotBall.get());
+    Wire(*tool, true);
     tools[id].reset(tool);
     return true;
 }

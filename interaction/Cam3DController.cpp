@@ -356,7 +356,7 @@ void Cam3DController::UpdatePivotBall(PivotBall& ball)
             PlacePivotBall(&ball, cameraOperations->GetCameraParameters());
             ball.SetLabel(ID_STR_GD_LBL_BALL_PIVOT);
         }
-        // The gesture hides it however the motion ends, and before anyone hears of the end.
+        // The gesture hides it however the motion ends, and before the history hears of the end.
         gesture.ShowPivotBall(&ball);
         pivotBallTimer.Reset();
     } else if (rotationEventCount == 0 && ball.IsVisible()) {

@@ -105,12 +105,11 @@ void RewindRecord::AddProgress()
 
 void RewindRecord::Close()
 {
+    // The end of its shot closes it. Whoever hears of that may open it again for a move of their own, which it then
+    // records like any other, so it is not closed a second time here.
     if (GetShot()) {
         engine->EndShot();
-    }
-    // Whoever hears of that end may open the record again for a shot of their own, which it then follows to its end
-    // like any other. Closing it here would leave the engine telling a record that believes itself closed.
-    if (engine && !GetShot()) {
+    } else if (engine) {
         CloseAt(engine->GetCameraParameters());
     }
 }

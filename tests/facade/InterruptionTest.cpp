@@ -158,20 +158,66 @@ TEST_F(InterruptionTest, AWheelTakenOutAsAZoomHidesItLeavesTheMouseAtRest)
     wheel.Destroy();
 }
 
-TEST_F(InterruptionTest, ABallDestroyedAsAToolIsHandedItIsNotLeftWithTheTool)
+TEST_F(InterruptionTest, ABallDestroyedAsItIsHandedOverIsLeftWithNone)
 {
-    // The host works a tool of its own between Destroy and Create, so that Create cuts its orbit short.
-    auto* const tool = new OrbitTool;
-    manager->AddTool(endOfToolIDs, tool);
-    manager->Destroy();
-    tool->OnMouseDown(400, 300);
-    tool->OnMouseMove(420, 310);
-    ASSERT_TRUE(engine.IsOperationActive(OPERATION_TYPE_ORBIT));
-
-    whenAnOperationEnds = [&] { manager->Destroy(); };
-    Create();
-    ASSERT_EQ(manager->GetPivotBall(), nullptr);
-    EXPECT_EQ(tool->GetPivotBall(), nullptr);
+    // The host works a tool of its own or the 3D mouse, so that handing over the ball or the rest of the wiring cuts it
+    // short, and whoever hears of that destroys the manager and the ball with it.
+    int id = endOfToolIDs;
+    const auto hostsOrbit = [&](Tool& tool) {
+        tool.OnMouseDown(400, 300);
+        tool.OnMouseMove(420, 310);
+        EXPECT_TRUE(engine.IsOperationActive(OPERATION_TYPE_ORBIT));
+        whenAnOperationEnds = [&] { manager->Destroy(); };
+    };
+    const std::pair<const char*, std::function<PivotBall*()>> handings[] = {
+        {"a tool, by Create",
+         [&] {
+             auto* const tool = new OrbitTool;
+             manager->AddTool(++id, tool);
+             manager->Destroy();
+             hostsOrbit(*tool);
+             Create();
+             return tool->GetPivotBall();
+         }},
+        {"a tool that the host wired to another history, by Create",
+         [&] {
+             auto* const tool = new OrbitTool;
+             manager->AddTool(++id, tool);
+             manager->Destroy();
+             tool->SetRewindHistory(nullptr);
+             hostsOrbit(*tool);
+             Create();
+             return tool->GetPivotBall();
+         }},
+        {"a tool that the host wired itself, by AddTool",
+         [&] {
+             auto* const tool = new OrbitTool;
+             Connect(*tool);
+             tool->SetRewindHistory(&History());
+             hostsOrbit(*tool);
+             manager->AddTool(++id, tool);
+             return tool->GetPivotBall();
+         }},
+        {"the 3D mouse, by Create",
+         [&] {
+             manager->Destroy();
+             controller.SetRewindHistory(&History());
+             Vector3 translation(200, 0, 0);
+             Vector3 rotation;
+             controller.On3DControllerInput(translation, rotation);
+             EXPECT_TRUE(controller.IsOperating());
+             whenAnOperationEnds = [&] { manager->Destroy(); };
+             Create();
+             return controller.GetPivotBall();
+         }},
+    };
+    for (const auto& [handing, handOver] : handings) {
+        SCOPED_TRACE(handing);
+        Create();
+        EXPECT_EQ(handOver(), nullptr);
+        EXPECT_EQ(manager->GetPivotBall(), nullptr);
+        EXPECT_FALSE(whenAnOperationEnds);
+    }
 }
 
 TEST_F(InterruptionTest, CreateIsRefusedFromWithinDestroyAndCreate)

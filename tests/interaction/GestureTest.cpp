@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <random>
+#include <utility>
 
 namespace Orvanto::Testing {
 namespace {
@@ -274,6 +275,56 @@ TEST_F(GestureTest, AnObserverMayDeactivateTheToolThatItHearsOf)
         ExpectNothingRuns();
     }
     host.engine.RemoveOperationObserver(&observer);
+}
+
+/// Answers the first view that the history records, and nothing after it.
+class FirstViewAnswer : RewindHistoryObserver {
+public:
+    FirstViewAnswer(RewindHistory& history, std::function<void()> answer)
+        : RewindHistoryObserver(&history), answer(std::move(answer))
+    {
+        history.AddObserver(this);
+    }
+
+    ~FirstViewAnswer() override { GetHistory()->RemoveObserver(this); }
+
+private:
+    void OnElementAdded(int, const CameraParameters&) override
+    {
+        if (const auto once = std::exchange(answer, nullptr)) {
+            once();
+        }
+    }
+
+    void OnCurrentElementChanged(int) override {}
+    void OnElementUpdated(int, const CameraParameters&) override {}
+    void OnElementRemoved(int) override {}
+    void OnHistoryCleared() override {}
+    void OnTimelineClosed() override {}
+    void OnTimelineOpened() override {}
+    void OnTimelineSlid(int, double) override {}
+
+    std::function<void()> answer;
+};
+
+TEST_F(GestureTest, ADragBegunAsTheMoveBeforeItIsRecordedIsRecordedToo)
+{
+    ZoomTool tool;
+    Use(tool);
+    tool.OnMouseDown(400, 300);
+    tool.OnMouseUp(400, 300);
+    host.Run(0.1);
+    ASSERT_TRUE(tool.IsAnimating());
+
+    const FirstViewAnswer answer(history, [&] { Pull(tool, {400, 300}, {400, 200}); });
+    tool.Deactivate();
+    ASSERT_TRUE(tool.IsOperating());
+    const int recorded = history.GetElementCount();
+    tool.OnMouseMove(400, 100);
+    host.Frame();
+    Release(tool);
+    EXPECT_EQ(history.GetElementCount(), recorded + 1);
+    EXPECT_THAT(Recorded(history.GetElementCount() - 1), IsSameView(host.Camera()));
 }
 
 } // namespace

@@ -345,7 +345,7 @@ private:
     // Wiring
     template <typename Part>
     void Connect(Part& part) const;
-    void Wire(Tool& tool, PivotBall* ball) const;
+    void Wire(Tool& tool, bool withBall) const;
     bool CreateParts();
     bool CreateWheel();
     bool CreateWidgets();

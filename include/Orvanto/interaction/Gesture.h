@@ -86,7 +86,7 @@ public:
     void AddProgress();
 
     /// Also stops its own shot where it is, so that the engine keeps no pointer to this. Nothing when it isn't open. An
-    /// observer that hears of the end may open it again for a shot of its own, which it then stays open for.
+    /// observer that hears of the end may open it again for a move of its own, which it then stays open for.
     void Close();
 
     bool IsOpen() const { return engine != nullptr; }
