@@ -370,5 +370,25 @@ TEST_F(InterruptionTest, A3DMouseUnwiredAsItsButtonInterruptsAMoveDoesNotFollowI
     }
 }
 
+TEST_F(InterruptionTest, AStoryboardTakenOutAsItsTargetInterruptsAMoveDoesNotFollowIt)
+{
+    manager->FitAllToView();
+    Run(0.25);
+    bool answered = false;
+    const HistoryAnswer answer(
+        History(),
+        [&] {
+            if (!std::exchange(answered, true)) {
+                manager->SetStoryboard(nullptr);
+                storyboard.Destroy();
+            }
+        },
+        HistoryAnswer::adding);
+    storyboard.TargetShot(storyboard.GetStory()->GetFirstSequence()->GetFirstShot());
+    ASSERT_TRUE(answered);
+    manager->Destroy();
+    EXPECT_EQ(engine.GetActiveShotObserver(), nullptr);
+}
+
 } // namespace
 } // namespace Orvanto::Testing
