@@ -67,6 +67,7 @@ Cam3DController::~Cam3DController()
 
 void Cam3DController::StopMoving()
 {
+    ++stops;
     End3DControllerOperation();
     rewindShotObserver.Close();
 }

@@ -94,6 +94,21 @@ void Cam3DController::RunKeyAction(Cam3DControllerKeyID id)
     }
 }
 
+/// Beginning a move ends the one that it interrupts, whose record then tells the history; whoever hears of that may
+/// unwire or destroy this controller. Only a controller that was not stopped meanwhile follows its move to record it,
+/// and only then is the move its own: true.
+template <typename Move>
+bool Cam3DController::RecordMove(const Move& beginMove, bool intoHistory)
+{
+    CameraOperations* const engine = cameraOperations;
+    const unsigned stopsBefore = stops;
+    if (!engine || !beginMove(*engine) || stops != stopsBefore) {
+        return false;
+    }
+    rewindShotObserver.OpenForShot(*engine, intoHistory ? rewindHistory : nullptr);
+    return true;
+}
+
 bool Cam3DController::AlignToView(CameraDirection direction)
 {
     return BeginAlignedMove(direction, 0);
@@ -113,8 +128,7 @@ bool Cam3DController::BeginAlignedMove(int direction, double rollDegrees)
     if (0 <= direction && direction < std::ssize(move.direction)) {
         move.direction[direction] = true;
     }
-    cameraOperations->BeginShot(move);
-    rewindShotObserver.OpenForShot(*cameraOperations, rewindHistory);
+    RecordMove([&](CameraOperations& engine) { return engine.BeginShot(move); }, true);
     return true;
 }
 
@@ -123,17 +137,19 @@ bool Cam3DController::GoToHomeView()
     if (!cameraOperations) {
         return false;
     }
-    cameraOperations->BeginShot(TransitionTo(cameraOperations->GetHomeCamera(), transitionSeconds));
-    rewindShotObserver.OpenForShot(*cameraOperations, rewindHistory);
+    RecordMove(
+        [](CameraOperations& engine) {
+            return engine.BeginShot(TransitionTo(engine.GetHomeCamera(), transitionSeconds));
+        },
+        true);
     return true;
 }
 
 bool Cam3DController::FitToView()
 {
-    if (!cameraOperations || !cameraOperations->FitAllToView()) {
+    if (!RecordMove([](CameraOperations& engine) { return engine.FitAllToView(); }, true)) {
         return false;
     }
-    rewindShotObserver.OpenForShot(*cameraOperations, rewindHistory);
     PlacePivotBall(GetPivotBall(), cameraOperations->GetCameraParameters());
     return true;
 }
@@ -159,8 +175,9 @@ bool Cam3DController::StepHistory(bool forward)
     if (ShouldKeepSceneUpright()) {
         AlignCameraToUpDirection(camera, cameraOperations->GetApplicationParameters().worldUp);
     }
-    cameraOperations->BeginShot(TransitionTo(camera, transitionSeconds));
-    rewindShotObserver.OpenForShot(*cameraOperations, nullptr);
+    // The step is a view of the history already, so its move adds none.
+    RecordMove([&](CameraOperations& engine) { return engine.BeginShot(TransitionTo(camera, transitionSeconds)); },
+               false);
     return true;
 }
 

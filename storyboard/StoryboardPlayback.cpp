@@ -231,8 +231,12 @@ bool Storyboard::TargetShot(ShotSpecification* shot)
             observer.OnShotTargeted(shot);
         }
     });
-    if (!cameraOperations || !watched ||
-        !cameraOperations->BeginShot(TransitionTo(shot->GetCameraParameters(), targetSeconds))) {
+    // Beginning the move ends the one that it interrupts, whose listeners may unwire or destroy this storyboard; only
+    // one that is still wired as before records the move.
+    CameraOperations* const engine = cameraOperations;
+    const RewindHistory* const history = rewindHistory;
+    if (!engine || !watched || !engine->BeginShot(TransitionTo(shot->GetCameraParameters(), targetSeconds)) ||
+        !watched || engine != cameraOperations || history != rewindHistory) {
         return false;
     }
     // The record ends with the move, so that one which interrupts it finds the history free.

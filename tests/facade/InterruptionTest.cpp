@@ -374,5 +374,67 @@ TEST_F(InterruptionTest, ABarThatSlidesToAnEdgeWithNoRoomComesToRest)
     ExpectAtRest();
 }
 
+TEST_F(InterruptionTest, A3DMouseUnwiredAsItsButtonInterruptsAMoveDoesNotFollowItsOwn)
+{
+    const std::pair<const char*, Cam3DControllerKeyID> buttons[] = {
+        {"a view", ID_C3DKEY_TOP},
+        {"a turn", ID_C3DKEY_ROTATE_POS90},
+        {"home", ID_C3DKEY_HOME},
+        {"fit", ID_C3DKEY_FIT},
+    };
+    const std::pair<const char*, std::function<void()>> unwirings[] = {
+        {"taken out",
+         [&] {
+             manager->SetCam3DController(nullptr);
+             controller.Destroy();
+         }},
+        {"left without an engine", [&] { controller.SetOrvanto(nullptr); }},
+    };
+    for (const auto& [unwiring, unwire] : unwirings) {
+        for (const auto& [button, key] : buttons) {
+            SCOPED_TRACE(std::string(unwiring) + ", " + button);
+            manager->SetCam3DController(&controller);
+            Create();
+            controller.MapKey(1, key);
+            manager->FitAllToView();
+            Run(0.25);
+
+            bool answered = false;
+            const HistoryAnswer answer(
+                History(),
+                [&] {
+                    if (!std::exchange(answered, true)) {
+                        unwire();
+                    }
+                },
+                HistoryAnswer::adding);
+            controller.On3DControllerKeyDown(1);
+            ASSERT_TRUE(answered);
+            manager->Destroy();
+            EXPECT_EQ(engine.GetActiveShotObserver(), nullptr);
+        }
+    }
+}
+
+TEST_F(InterruptionTest, AStoryboardTakenOutAsItsTargetInterruptsAMoveDoesNotFollowIt)
+{
+    manager->FitAllToView();
+    Run(0.25);
+    bool answered = false;
+    const HistoryAnswer answer(
+        History(),
+        [&] {
+            if (!std::exchange(answered, true)) {
+                manager->SetStoryboard(nullptr);
+                storyboard.Destroy();
+            }
+        },
+        HistoryAnswer::adding);
+    storyboard.TargetShot(storyboard.GetStory()->GetFirstSequence()->GetFirstShot());
+    ASSERT_TRUE(answered);
+    manager->Destroy();
+    EXPECT_EQ(engine.GetActiveShotObserver(), nullptr);
+}
+
 } // namespace
 } // namespace Orvanto::Testing

@@ -203,6 +203,8 @@ private:
     void UpdatePivotBall(PivotBall& ball);
     void RunKeyAction(Cam3DControllerKeyID id);
     bool BeginAlignedMove(int direction, double rollDegrees);
+    template <typename Move>
+    bool RecordMove(const Move& beginMove, bool intoHistory);
     void StopMoving();
 
     Cam3DControllerParameters parameters;
@@ -218,6 +220,7 @@ private:
     Gesture gesture;
     BorrowedSettings borrowedSettings;
     Cam3DControllerRewindShotObserver rewindShotObserver;
+    unsigned stops = 0; ///< Counts the calls of `StopMoving`, so that a move can tell it was stopped as it began.
     int rotationEventCount = 0; ///< Samples in a row that rotated.
     Timer pivotBallTimer;       ///< Runs from the first sample that didn't.
 
