@@ -1,6 +1,7 @@
 // Calls at unlucky moments, each of which the fuzzer once found to break a promise.
 
 #include "facade/FacadeFixture.h"
+#include "support/HistoryListener.h"
 
 #include <utility>
 
@@ -8,7 +9,7 @@ namespace Orvanto::Testing {
 namespace {
 
 /// Answers every step through a history and the closing of its filmstrip or, if it is told so, every new element.
-class HistoryAnswer : RewindHistoryObserver {
+class HistoryAnswer : HistoryListener {
 public:
     enum Moment {
         stepping,
@@ -16,12 +17,8 @@ public:
     };
 
     HistoryAnswer(RewindHistory& history, std::function<void()> answer, Moment moment = stepping)
-        : RewindHistoryObserver(&history), answer(std::move(answer)), moment(moment)
-    {
-        history.AddObserver(this);
-    }
-
-    ~HistoryAnswer() override { GetHistory()->RemoveObserver(this); }
+        : HistoryListener(history), answer(std::move(answer)), moment(moment)
+    {}
 
 private:
     void Answer(Moment now)
@@ -34,12 +31,6 @@ private:
     void OnCurrentElementChanged(int) override { Answer(stepping); }
     void OnTimelineClosed() override { Answer(stepping); }
     void OnElementAdded(int, const CameraParameters&) override { Answer(adding); }
-
-    void OnElementUpdated(int, const CameraParameters&) override {}
-    void OnElementRemoved(int) override {}
-    void OnHistoryCleared() override {}
-    void OnTimelineOpened() override {}
-    void OnTimelineSlid(int, double) override {}
 
     std::function<void()> answer;
     Moment moment;

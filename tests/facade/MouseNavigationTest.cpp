@@ -1,4 +1,5 @@
 #include "facade/FacadeFixture.h"
+#include "support/HistoryListener.h"
 
 namespace Orvanto::Testing {
 namespace {
@@ -136,12 +137,8 @@ TEST_F(MouseNavigationTest, ItTakesAnOpenEnabledWheelThatIsNotForTouring)
 }
 
 /// Takes the wheel out of the manager on hearing of the history's element with that index.
-struct WheelTaker : RewindHistoryObserver {
-    WheelTaker(FacadeHost& app, int index) : RewindHistoryObserver(&app.History()), app(app), index(index)
-    {
-        GetHistory()->AddObserver(this);
-    }
-    ~WheelTaker() override { GetHistory()->RemoveObserver(this); }
+struct WheelTaker : HistoryListener {
+    WheelTaker(FacadeHost& app, int index) : HistoryListener(app.History()), app(app), index(index) {}
 
     void OnElementAdded(int added, const CameraParameters&) override
     {
@@ -149,13 +146,6 @@ struct WheelTaker : RewindHistoryObserver {
             app.manager->SetGyrodial(nullptr);
         }
     }
-    void OnCurrentElementChanged(int) override {}
-    void OnElementUpdated(int, const CameraParameters&) override {}
-    void OnElementRemoved(int) override {}
-    void OnHistoryCleared() override {}
-    void OnTimelineClosed() override {}
-    void OnTimelineOpened() override {}
-    void OnTimelineSlid(int, double) override {}
 
     FacadeHost& app;
     int index;

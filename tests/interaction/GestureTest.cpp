@@ -2,6 +2,7 @@
 
 #include "interaction/NavigationFixture.h"
 #include "support/Allocations.h"
+#include "support/HistoryListener.h"
 
 #include <Orvanto/Orvanto.h>
 
@@ -278,15 +279,11 @@ TEST_F(GestureTest, AnObserverMayDeactivateTheToolThatItHearsOf)
 }
 
 /// Answers the first view that the history records, and nothing after it.
-class FirstViewAnswer : RewindHistoryObserver {
+class FirstViewAnswer : HistoryListener {
 public:
     FirstViewAnswer(RewindHistory& history, std::function<void()> answer)
-        : RewindHistoryObserver(&history), answer(std::move(answer))
-    {
-        history.AddObserver(this);
-    }
-
-    ~FirstViewAnswer() override { GetHistory()->RemoveObserver(this); }
+        : HistoryListener(history), answer(std::move(answer))
+    {}
 
 private:
     void OnElementAdded(int, const CameraParameters&) override
@@ -295,14 +292,6 @@ private:
             once();
         }
     }
-
-    void OnCurrentElementChanged(int) override {}
-    void OnElementUpdated(int, const CameraParameters&) override {}
-    void OnElementRemoved(int) override {}
-    void OnHistoryCleared() override {}
-    void OnTimelineClosed() override {}
-    void OnTimelineOpened() override {}
-    void OnTimelineSlid(int, double) override {}
 
     std::function<void()> answer;
 };
