@@ -74,7 +74,12 @@ void Storyboard::SetRewindHistory(RewindHistory* history)
 
 bool Storyboard::Create()
 {
+    // The end of the old story's playback is heard, and an observer may answer with `Destroy`, which stands.
+    const unsigned lives = destroys;
     ResetToEmptyStory();
+    if (destroys != lives) {
+        return false;
+    }
     created = true;
     LoadTexts();
     return true;
@@ -82,6 +87,7 @@ bool Storyboard::Create()
 
 bool Storyboard::Destroy()
 {
+    ++destroys;
     SetShotEditor(nullptr);
     CancelRecordWalk();
     StopPlayback();

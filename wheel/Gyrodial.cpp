@@ -148,7 +148,9 @@ bool Gyrodial::Create()
             return false;
         }
     }
+    // A wheel that went during a press still takes that press's release, but a new one was not offered it.
     created = true;
+    pressTaken = swallowNextRelease = false;
     history->SetRenderer(renderer);
     reactivateMessage->Hold(renderer);
 

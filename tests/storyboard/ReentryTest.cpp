@@ -121,5 +121,27 @@ TEST_F(ReentryTest, NothingDanglesSticksOrLeaks)
     }
 }
 
+TEST(StoryboardLifeTest, ADestroyHeardWhileCreatingStands)
+{
+    TestHost host;
+    Storyboard board;
+    host.Connect(board);
+    board.Create();
+    Story* const story = MakeStory({2});
+    board.SetStory(story);
+    board.PlaybackStory(story);
+
+    // Creating again stops the playback, and the host answers that by letting the storyboard go.
+    Listener listener(board);
+    listener.onNews = [&](const std::string& news) {
+        if (news == "stopped") {
+            board.Destroy();
+        }
+    };
+    EXPECT_FALSE(board.Create());
+    EXPECT_TRUE(host.renderer.HoldsNothing());
+    EXPECT_EQ(listener.Heard(), "stopped");
+}
+
 } // namespace
 } // namespace Orvanto::Testing

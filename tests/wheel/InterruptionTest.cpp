@@ -83,6 +83,17 @@ TEST_F(WheelTest, DragWhoseReleaseWasLostEndsWithTheNextPress)
     ExpectAtRest(*this);
 }
 
+TEST_F(WheelTest, ACreatedWheelHasNoClaimOnAnEarlierPress)
+{
+    // The host took the wheel out during a press and created it again, and the press may have gone on elsewhere.
+    OpenAt(WHEEL_TYPE_2D, Sector::Pan);
+    Press();
+    EXPECT_TRUE(wheel.Destroy());
+    EXPECT_TRUE(wheel.Create());
+    EXPECT_FALSE(wheel.OnKeyDown(ID_KEY_SHIFT));
+    EXPECT_FALSE(Release());
+}
+
 TEST_F(WheelTest, NoTimerShowsAClosedWheel)
 {
     Travel(2);

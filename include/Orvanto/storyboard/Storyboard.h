@@ -466,6 +466,7 @@ private:
 
     Mode mode = MODE_EDIT;
     bool created = false;
+    unsigned destroys = 0; ///< Tells `Create` whether an observer destroyed the storyboard meanwhile.
     bool visible = false;
     int viewportWidth = 0;
     int viewportHeight = 0;
