@@ -72,23 +72,28 @@ bool ViewManager::OnLeftMouseDown(int x, int y)
 
     // Before the offers: a press that opens one of the host's menus may see its release before it returns.
     leftPressHandled = true;
-    pressedOnCleanScreen = cleanScreen;
+    pressReachedShownWidgets = false;
     cursorWrapping = false;
     EnableController(false);
 
+    // Whoever hears of the press may clear the screen or fill it, so each offer asks anew.
     const auto press = [&](auto* widget) { return widget && widget->OnLeftMouseDown(x, y); };
+    const auto pressShown = [&](auto* widget) {
+        pressReachedShownWidgets |= widget != nullptr;
+        return press(widget);
+    };
     const auto pressRibbon = [&] { return IsRibbonVisible() && !cleanScreen && IsMouseInRibbonRegion(); };
-    const auto pressCube = [&] { return cursorWrapping = press(ShownCube()); };
-    const auto pressWheel = [&] { return NoteWrapping(press(ShownWheel()), gyrodial); };
+    const auto pressCube = [&] { return cursorWrapping = pressShown(ShownCube()); };
+    const auto pressWheel = [&] { return NoteWrapping(pressShown(ShownWheel()), gyrodial); };
     const auto pressTool = [&] {
         return NoteWrapping(activeTool && WantActiveToolEnabled() && activeTool->OnMouseDown(x, y), activeTool);
     };
-    const bool consumed = press(ShownBar())    //
-                          || AnyToolbar(press) //
-                          || pressRibbon()     //
-                          || pressCube()       //
-                          || pressWheel()      //
-                          || press(storyboard) //
+    const bool consumed = pressShown(ShownBar()) //
+                          || AnyToolbar(press)   //
+                          || pressRibbon()       //
+                          || pressCube()         //
+                          || pressWheel()        //
+                          || press(storyboard)   //
                           || pressTool();
 
     if (!consumed) {
@@ -108,7 +113,7 @@ bool ViewManager::OnLeftMouseUp(int x, int y)
         ShowCubeToBar();
 
         // Whoever was offered the press is offered its release, and nobody else, whatever the screen shows by now.
-        const bool shown = !pressedOnCleanScreen;
+        const bool shown = pressReachedShownWidgets;
         const auto release = [&](auto* widget) { return widget && widget->OnLeftMouseUp(x, y); };
         consumed = (shown && release(navigationBar)) //
                    || AnyToolbar(release)            //

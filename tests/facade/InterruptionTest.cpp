@@ -353,6 +353,27 @@ TEST_F(InterruptionTest, AWheelThatLostAReleaseTakesNoneOfAPressOnACleanScreen)
     ExpectAtRest();
 }
 
+TEST_F(InterruptionTest, AWheelPressedAfterTheScreenWasMadeWholeByThePressTakesTheRelease)
+{
+    // The press ends the 3D mouse's motion, and the host answers its record by leaving the clean screen.
+    OpenWheel();
+    MoveTo(SectorPixel(Sector::Orbit));
+    manager->SetCleanScreen(true);
+    for (int sample = 0; sample < 6; ++sample) {
+        Vector3 translation(200, 0, 0);
+        Vector3 rotation;
+        controller.On3DControllerInput(translation, rotation);
+        Frame();
+    }
+    const HistoryAnswer answer(
+        History(), [&] { manager->SetCleanScreen(false); }, HistoryAnswer::adding);
+
+    Pull(pointer, {500, 350});
+    ASSERT_TRUE(engine.IsOperationActive(OPERATION_TYPE_ORBIT));
+    Release();
+    ExpectAtRest();
+}
+
 TEST_F(InterruptionTest, ABarThatSlidesToAnEdgeWithNoRoomComesToRest)
 {
     manager->SetNavigationBarLinkedToFacetbox(false);

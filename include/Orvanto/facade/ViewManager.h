@@ -453,7 +453,8 @@ private:
     bool ctrlKeyDown = false;
     bool leftPressHandled = false; ///< The press was offered, so its release will be.
     bool middlePressHandled = false;
-    bool pressedOnCleanScreen = false;
+    bool pressReachedShownWidgets =
+        false; ///< The bar, the cube or the wheel was offered it, unless the screen was clean.
     bool cursorWrapping = false;
     bool controllerHeldOff = false; ///< By a press or a story, rather than by the host.
     FacetboxDrag facetboxDrag = FacetboxDrag::None;
