@@ -76,6 +76,7 @@ bool Facetbox::Create()
         return false;
     }
     stage = Stage::Created;
+    pressTaken = false; // A cube that went during a press still takes its release, but a new one was not offered it.
     homeTooltip = renderer->GetStringText(ID_STR_FB_TOOLTIP_HOME);
     lockTooltip = renderer->GetStringText(ID_STR_FB_TOOLTIP_LOCK);
     partTooltip = renderer->GetStringText(ID_STR_FB_TOOLTIP_PART);

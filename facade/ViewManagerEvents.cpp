@@ -72,28 +72,28 @@ bool ViewManager::OnLeftMouseDown(int x, int y)
 
     // Before the offers: a press that opens one of the host's menus may see its release before it returns.
     leftPressHandled = true;
-    pressReachedShownWidgets = false;
+    pressOffers = {};
     cursorWrapping = false;
     EnableController(false);
 
-    // Whoever hears of the press may clear the screen or fill it, so each offer asks anew.
+    // Whoever hears of the press may clear the screen or fill it, so each offer asks anew and is remembered.
     const auto press = [&](auto* widget) { return widget && widget->OnLeftMouseDown(x, y); };
-    const auto pressShown = [&](auto* widget) {
-        pressReachedShownWidgets |= widget != nullptr;
+    const auto pressShown = [&](auto* widget, bool& offered) {
+        offered = widget != nullptr;
         return press(widget);
     };
     const auto pressRibbon = [&] { return IsRibbonVisible() && !cleanScreen && IsMouseInRibbonRegion(); };
-    const auto pressCube = [&] { return cursorWrapping = pressShown(ShownCube()); };
-    const auto pressWheel = [&] { return NoteWrapping(pressShown(ShownWheel()), gyrodial); };
+    const auto pressCube = [&] { return cursorWrapping = pressShown(ShownCube(), pressOffers.cube); };
+    const auto pressWheel = [&] { return NoteWrapping(pressShown(ShownWheel(), pressOffers.wheel), gyrodial); };
     const auto pressTool = [&] {
         return NoteWrapping(activeTool && WantActiveToolEnabled() && activeTool->OnMouseDown(x, y), activeTool);
     };
-    const bool consumed = pressShown(ShownBar()) //
-                          || AnyToolbar(press)   //
-                          || pressRibbon()       //
-                          || pressCube()         //
-                          || pressWheel()        //
-                          || press(storyboard)   //
+    const bool consumed = pressShown(ShownBar(), pressOffers.bar) //
+                          || AnyToolbar(press)                    //
+                          || pressRibbon()                        //
+                          || pressCube()                          //
+                          || pressWheel()                         //
+                          || press(storyboard)                    //
                           || pressTool();
 
     if (!consumed) {
@@ -113,13 +113,12 @@ bool ViewManager::OnLeftMouseUp(int x, int y)
         ShowCubeToBar();
 
         // Whoever was offered the press is offered its release, and nobody else, whatever the screen shows by now.
-        const bool shown = pressReachedShownWidgets;
         const auto release = [&](auto* widget) { return widget && widget->OnLeftMouseUp(x, y); };
-        consumed = (shown && release(navigationBar)) //
-                   || AnyToolbar(release)            //
-                   || (shown && release(facetbox))   //
-                   || (shown && release(gyrodial))   //
-                   || release(storyboard)            //
+        consumed = (pressOffers.bar && release(navigationBar)) //
+                   || AnyToolbar(release)                      //
+                   || (pressOffers.cube && release(facetbox))  //
+                   || (pressOffers.wheel && release(gyrodial)) //
+                   || release(storyboard)                      //
                    || Call(activeTool, &Tool::OnMouseUp, x, y);
     }
 

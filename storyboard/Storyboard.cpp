@@ -74,12 +74,13 @@ void Storyboard::SetRewindHistory(RewindHistory* history)
 
 bool Storyboard::Create()
 {
-    // The end of the old story's playback is heard, and an observer may answer with `Destroy`, which stands.
+    // The end of the old story's playback is heard, and an observer's answer to it stands.
     const unsigned lives = destroys;
-    ResetToEmptyStory();
+    ClearAll();
     if (destroys != lives) {
-        return false;
+        return created;
     }
+    ResetToEmptyStory();
     created = true;
     LoadTexts();
     return true;

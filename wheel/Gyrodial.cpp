@@ -150,7 +150,7 @@ bool Gyrodial::Create()
     }
     // A wheel that went during a press still takes that press's release, but a new one was not offered it.
     created = true;
-    pressTaken = swallowNextRelease = false;
+    pressTaken = swallowNextRelease = modifierAAtPress = modifierBAtPress = false;
     history->SetRenderer(renderer);
     reactivateMessage->Hold(renderer);
 

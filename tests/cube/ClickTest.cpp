@@ -247,5 +247,13 @@ TEST_F(CubeTest, LevelsTheCameraOnlyIfItKeepsTheUp)
     EXPECT_THAT(host.Camera().up, PointsAlong({-1, 1, 0}));
 }
 
+TEST_F(CubeTest, ACubeCreatedAnewHasNoClaimOnAnEarlierPress)
+{
+    ASSERT_TRUE(PressAt(PixelOf({})));
+    EXPECT_TRUE(cube.Destroy());
+    EXPECT_TRUE(cube.Create());
+    EXPECT_FALSE(Release());
+}
+
 } // namespace
 } // namespace Orvanto::Testing

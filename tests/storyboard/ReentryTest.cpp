@@ -140,6 +140,7 @@ TEST(StoryboardLifeTest, ADestroyHeardWhileCreatingStands)
     };
     EXPECT_FALSE(board.Create());
     EXPECT_TRUE(host.renderer.HoldsNothing());
+    EXPECT_EQ(board.GetStory(), nullptr);
     EXPECT_EQ(listener.Heard(), "stopped");
 }
 

@@ -453,8 +453,11 @@ private:
     bool ctrlKeyDown = false;
     bool leftPressHandled = false; ///< The press was offered, so its release will be.
     bool middlePressHandled = false;
-    bool pressReachedShownWidgets =
-        false; ///< The bar, the cube or the wheel was offered it, unless the screen was clean.
+    struct {
+        bool bar = false;
+        bool cube = false;
+        bool wheel = false;
+    } pressOffers; ///< Which of those that a clean screen hides were offered the press, and so its release.
     bool cursorWrapping = false;
     bool controllerHeldOff = false; ///< By a press or a story, rather than by the host.
     FacetboxDrag facetboxDrag = FacetboxDrag::None;
