@@ -231,16 +231,24 @@ bool Storyboard::TargetShot(ShotSpecification* shot)
             observer.OnShotTargeted(shot);
         }
     });
-    // Beginning the move ends the one that it interrupts, whose listeners may unwire or destroy this storyboard; only
-    // one that is still wired as before records the move.
+    // Beginning the move ends the one that it interrupts, and opening its record closes the one before; whoever hears
+    // of either may unwire or destroy this storyboard. Only one that is still wired as before records the move.
     CameraOperations* const engine = cameraOperations;
     const RewindHistory* const history = rewindHistory;
+    const unsigned lives = destroys;
+    const auto stillWired = [&] {
+        return watched && engine == cameraOperations && history == rewindHistory && lives == destroys;
+    };
     if (!engine || !watched || !engine->BeginShot(TransitionTo(shot->GetCameraParameters(), targetSeconds)) ||
-        !watched || engine != cameraOperations || history != rewindHistory) {
+        !stillWired()) {
         return false;
     }
     // The record ends with the move, so that one which interrupts it finds the history free.
     OpenRecord();
+    if (!stillWired()) {
+        rewindRecord.Close();
+        return false;
+    }
     rewindRecord.CloseWithShot();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "StoryboardFixture.h"
+#include "support/HistoryListener.h"
 
 #include <Orvanto/interaction/Gesture.h>
 
@@ -221,6 +222,21 @@ TEST_F(PlaybackTest, AMoveThatInterruptsTargetingKeepsTheHistoryWhole)
     EXPECT_THAT(views[0], IsSameView(before));
     EXPECT_LT(views[1].eye.x, ShotOf(0, 0)->GetCameraParameters().eye.x);
     EXPECT_THAT(views[2], IsSameView(CameraAt(5)));
+}
+
+TEST_F(PlaybackTest, AStoryboardUnwiredAsTheRecordBeforeItsTargetEndsDoesNotFollowTheMove)
+{
+    Load({2});
+    board.PlaybackStory(story);
+    host.Run(0.25);
+    struct Unwiring : HistoryListener {
+        Unwiring(RewindHistory& history, Storyboard& board) : HistoryListener(history), board(board) {}
+        void OnElementAdded(int, const CameraParameters&) override { board.SetRewindHistory(nullptr); }
+        Storyboard& board;
+    } unwiring(history, board);
+
+    EXPECT_FALSE(board.TargetShot(ShotOf(0, 1)));
+    EXPECT_EQ(host.engine.GetActiveShotObserver(), nullptr);
 }
 
 TEST_F(PlaybackTest, TargetingStopsPlaybackAndGoesToTheStoredView)
