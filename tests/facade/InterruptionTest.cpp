@@ -36,6 +36,16 @@ private:
     Moment moment;
 };
 
+/// Gives `answer` only on the first call, and notes in `answered` that it was given.
+std::function<void()> FirstTimeOnly(bool& answered, std::function<void()> answer)
+{
+    return [&answered, answer = std::move(answer)] {
+        if (!std::exchange(answered, true)) {
+            answer();
+        }
+    };
+}
+
 struct InterruptionTest : FacadeFixture<>, OperationObserver {
     InterruptionTest() { engine.AddOperationObserver(this); }
     ~InterruptionTest() override { engine.RemoveOperationObserver(this); }
@@ -412,14 +422,7 @@ TEST_F(InterruptionTest, A3DMouseUnwiredAsItsButtonInterruptsAMoveDoesNotFollowI
             Run(0.25);
 
             bool answered = false;
-            const HistoryAnswer answer(
-                History(),
-                [&] {
-                    if (!std::exchange(answered, true)) {
-                        unwire();
-                    }
-                },
-                HistoryAnswer::adding);
+            const HistoryAnswer answer(History(), FirstTimeOnly(answered, unwire), HistoryAnswer::adding);
             controller.On3DControllerKeyDown(1);
             ASSERT_TRUE(answered);
             manager->Destroy();
@@ -433,15 +436,11 @@ TEST_F(InterruptionTest, AStoryboardTakenOutAsItsTargetInterruptsAMoveDoesNotFol
     manager->FitAllToView();
     Run(0.25);
     bool answered = false;
-    const HistoryAnswer answer(
-        History(),
-        [&] {
-            if (!std::exchange(answered, true)) {
-                manager->SetStoryboard(nullptr);
-                storyboard.Destroy();
-            }
-        },
-        HistoryAnswer::adding);
+    const auto takeOut = [&] {
+        manager->SetStoryboard(nullptr);
+        storyboard.Destroy();
+    };
+    const HistoryAnswer answer(History(), FirstTimeOnly(answered, takeOut), HistoryAnswer::adding);
     storyboard.TargetShot(storyboard.GetStory()->GetFirstSequence()->GetFirstShot());
     ASSERT_TRUE(answered);
     manager->Destroy();
