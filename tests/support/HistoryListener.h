@@ -1,6 +1,10 @@
 #pragma once
 
+#include "support/CallLog.h"
+
 #include <Orvanto/interaction/RewindHistory.h>
+
+#include <string>
 
 namespace Orvanto::Testing {
 
@@ -20,6 +24,30 @@ public:
     void OnTimelineClosed() override {}
     void OnTimelineOpened() override {}
     void OnTimelineSlid(int, double) override {}
+};
+
+/// Writes each of a history's notifications to a log: "OnElementAdded 0", "OnTimelineOpened".
+class LoggingHistoryListener : public HistoryListener {
+public:
+    LoggingHistoryListener(RewindHistory& history, CallLog& log) : HistoryListener(history), log(log) {}
+
+    void OnCurrentElementChanged(int index) override { log.Add("OnCurrentElementChanged " + std::to_string(index)); }
+    void OnElementAdded(int index, const CameraParameters&) override
+    {
+        log.Add("OnElementAdded " + std::to_string(index));
+    }
+    void OnElementUpdated(int index, const CameraParameters&) override
+    {
+        log.Add("OnElementUpdated " + std::to_string(index));
+    }
+    void OnElementRemoved(int index) override { log.Add("OnElementRemoved " + std::to_string(index)); }
+    void OnHistoryCleared() override { log.Add("OnHistoryCleared"); }
+    void OnTimelineClosed() override { log.Add("OnTimelineClosed"); }
+    void OnTimelineOpened() override { log.Add("OnTimelineOpened"); }
+    void OnTimelineSlid(int index, double) override { log.Add("OnTimelineSlid " + std::to_string(index)); }
+
+private:
+    CallLog& log;
 };
 
 } // namespace Orvanto::Testing

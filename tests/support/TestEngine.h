@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/CallLog.h"
 #include "support/TestClock.h"
 
 #include <Orvanto/camera/CameraOperations.h>
@@ -46,12 +47,22 @@ inline auto BorrowableSettings(const ApplicationParameters& s)
                       s.cam3DControllerMode);
 }
 
-/// A host's engine on the hand-moved clock. Handing it a camera that is not finite is a violation.
+/// A host's engine on the hand-moved clock. Handing it a camera that is not finite is a violation. With a log, it
+/// writes the host's hooks and the operations that a host may override and watch.
 class TestEngine : public CameraOperations {
 public:
     void SetCameraParameters(const CameraParameters& newCamera) override;
-    void UpdateCameraParameters(CameraParameters& out) override { out = hostCamera; }
-    void Refresh() override { redrawWanted = true; }
+    void UpdateCameraParameters(CameraParameters& out) override;
+    void Refresh() override;
+
+    bool BeginOperation(OperationType type, int x, int y) override;
+    bool EndOperation(OperationType type) override;
+    bool EndShot() override;
+    void SetUCSBoundingSphere(double radius, Vector3 centre) override;
+    void SetUCSBoundingBox(Box3 box, Vector3 centre) override;
+    void ResetUCSBoundingSphere() override;
+    void ResetUCSBoundingBox() override;
+    void RecalculateSelectionBounds() override { Note(log, "RecalculateSelectionBounds"); }
 
     ApplicationParameters& Settings() { return GetApplicationParameters(); }
 
@@ -65,6 +76,11 @@ public:
     CameraParameters hostCamera = StandardCamera();
     int camerasApplied = 0;
     bool redrawWanted = false;
+    CallLog* log = nullptr;
+
+protected:
+    void OnBeginShot(Shot*) override { Note(log, "OnBeginShot"); }
+    void OnEndShot(Shot*) override { Note(log, "OnEndShot"); }
 };
 
 } // namespace Orvanto::Testing

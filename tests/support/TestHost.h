@@ -51,6 +51,13 @@ public:
     /// Runs frames for as long as they are asked for. It is a violation when that doesn't end within a minute.
     void Settle();
 
+    /// From now on the engine and the renderer write what they are asked to `log`.
+    void LogCalls()
+    {
+        engine.log = &log;
+        renderer.log = &log;
+    }
+
     /// The pixel that shows a scene point. It is a violation when the point is behind the camera.
     Vector2 Project(const Vector3& point) const;
 
@@ -60,6 +67,7 @@ public:
     TestEngine engine;
     TestClock& clock = engine.clock;
     TestRenderer renderer{engine};
+    CallLog log;
 
     /// The host's paint handler: draws the widgets under test.
     std::function<void()> draw = [] {};

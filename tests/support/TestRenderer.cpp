@@ -24,6 +24,25 @@ bool AreFinite(const float* values, unsigned count)
     return std::all_of(values, values + count, [](float value) { return std::isfinite(value); });
 }
 
+const char* CreatorOf(IconKind kind)
+{
+    constexpr const char* creators[] = {"CreateThumbnail",      "CreateTextLabel",  "CreateTooltip",
+                                        "CreateTooltipHUD",     "CreateMessageHUD", "CreatePivotLabel",
+                                        "CreateMiniWheelLabel", "CreateMenuLabel"};
+    return creators[static_cast<int>(kind)];
+}
+
+const std::wstring& TextIn(const IconRequest* request)
+{
+    static const std::wstring none;
+    return request ? request->text : none;
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    return {text.begin(), text.end()};
+}
+
 bool IsFinite(const Box2& box)
 {
     return std::isfinite(box.center.x) && std::isfinite(box.center.y) && std::isfinite(box.halfSize.x) &&
@@ -91,7 +110,7 @@ TestRenderer::~TestRenderer()
     }
     for (const auto& [id, live] : liveIcons) {
         const std::wstring& text = live.request.text;
-        ReportViolation("icon " + std::to_string(id) + " \"" + std::string(text.begin(), text.end()) + "\" leaked");
+        ReportViolation("icon " + std::to_string(id) + " \"" + Narrow(text) + "\" leaked");
     }
 }
 
@@ -107,10 +126,29 @@ void TestRenderer::EndFrame()
     Require(!std::exchange(openPass, std::nullopt), "a pass was left open");
 }
 
+bool TestRenderer::Create()
+{
+    Note(log, "Create");
+    return !failCreate;
+}
+
+bool TestRenderer::Destroy()
+{
+    Note(log, "Destroy");
+    return true;
+}
+
 // Images and icons
+
+void TestRenderer::ApplyTextureUsage()
+{
+    Note(log, "ApplyTextureUsage");
+    NullRenderer::ApplyTextureUsage();
+}
 
 bool TestRenderer::LoadTexture(TextureID id)
 {
+    Note(log, "LoadTexture", id);
     Require(!IsLoaded(id), "an image was loaded twice");
     failedImages.erase(id);
     (failLoads ? failedImages : loadedImages).insert(id);
@@ -119,16 +157,19 @@ bool TestRenderer::LoadTexture(TextureID id)
 
 void TestRenderer::UnloadTexture(TextureID id)
 {
+    Note(log, "UnloadTexture", id);
     Require(loadedImages.erase(id) == 1, "an image was unloaded that was not loaded");
 }
 
 PixelIcon2D* TestRenderer::CreatePixelIcon2D(TextureID id)
 {
+    Note(log, "CreatePixelIcon2D", id);
     return failIcons ? nullptr : NullRenderer::CreatePixelIcon2D(id);
 }
 
 DynamicIcon2D* TestRenderer::Make(const IconRequest& request)
 {
+    Note(log, CreatorOf(request.kind), request.text);
     Require(IsFiniteCamera(request.camera), "a thumbnail was asked for with a camera that is not finite");
     if (failIcons) {
         return nullptr;
@@ -143,6 +184,8 @@ void TestRenderer::DeleteDynamicIcon(DynamicIcon2D*& icon)
 {
     // By address, since a deleted icon has no id to read.
     const DynamicIcon2D* const doomed = std::exchange(icon, nullptr);
+    const IconRequest* request = Describe(doomed);
+    Note(log, "DeleteDynamicIcon", TextIn(request));
     const auto deleted = std::erase_if(liveIcons, [&](const auto& live) { return live.second.icon.get() == doomed; });
     Require(deleted == 1, "an icon was deleted that is not alive");
 }
@@ -157,6 +200,7 @@ const IconRequest* TestRenderer::Describe(const DynamicIcon2D* icon) const
 
 bool TestRenderer::BeginRender(const Box2& viewport, const CameraParameters& camera, RenderMode mode)
 {
+    Note(log, "BeginRender", mode);
     Require(!openPass, "a pass was opened inside another");
     Require(IsFinite(viewport) && IsFiniteCamera(camera), "a pass has a viewport or a camera that is not finite");
     if (failPasses) {
@@ -169,17 +213,26 @@ bool TestRenderer::BeginRender(const Box2& viewport, const CameraParameters& cam
 
 void TestRenderer::EndRender()
 {
+    Note(log, "EndRender");
     Require(std::exchange(openPass, std::nullopt).has_value(), "a pass was closed that was not open");
 }
 
 bool TestRenderer::RenderGeometry2D(unsigned count, const float* vertices, const float* texCoords,
                                     const MaterialParams* material)
 {
-    return RenderGeometry(count, vertices, texCoords, material, -1);
+    Note(log, "RenderGeometry2D");
+    return DrawShape(count, vertices, texCoords, material, -1);
 }
 
 bool TestRenderer::RenderGeometry(unsigned count, const float* vertices, const float* texCoords,
                                   const MaterialParams* material, int id)
+{
+    Note(log, "RenderGeometry", id);
+    return DrawShape(count, vertices, texCoords, material, id);
+}
+
+bool TestRenderer::DrawShape(unsigned count, const float* vertices, const float* texCoords,
+                             const MaterialParams* material, int id)
 {
     if (!Require(openPass && openPass != RENDER_MODE_IN_SCENE, "a shape was drawn outside an overlay pass") ||
         !Require(vertices && material, "a shape has no vertices or no material")) {
@@ -207,6 +260,7 @@ bool TestRenderer::RenderGeometry(unsigned count, const float* vertices, const f
 
 void TestRenderer::RenderIcon3D(const ResourceIcon3D* icon)
 {
+    Note(log, "RenderIcon3D");
     Require(openPass == RENDER_MODE_IN_SCENE, "a model was drawn outside a scene pass");
     if (Require(icon, "a null model was drawn")) {
         Require(std::isfinite(icon->GetSize()) && AreFinite(icon->GetMaterial().color, 4), "a model is not finite");
@@ -217,6 +271,7 @@ void TestRenderer::RenderIcon3D(const ResourceIcon3D* icon)
 void TestRenderer::RenderDynamicIcon2D(const DynamicIcon2D* icon)
 {
     const IconRequest* request = Describe(icon);
+    Note(log, "RenderDynamicIcon2D", TextIn(request));
     if (!Require(request, "an icon was drawn that is not alive")) {
         return;
     }
@@ -228,6 +283,7 @@ void TestRenderer::RenderDynamicIcon2D(const DynamicIcon2D* icon)
 
 void TestRenderer::RenderResourceIcon2D(const ResourceIcon2D* icon)
 {
+    Note(log, "RenderResourceIcon2D", icon ? icon->GetTextureResourceID() : -1);
     if (Require(icon, "a null image was drawn")) {
         CheckImage(icon->GetTextureResourceID());
         CheckIcon2D(*icon);
@@ -252,6 +308,7 @@ void TestRenderer::CheckIcon2D(const Icon2D& icon) const
 
 bool TestRenderer::QueryRaySceneIntersection(const Vector3& origin, const Vector3& direction, Vector3& hit)
 {
+    Note(log, "QueryRaySceneIntersection");
     const auto surface = scene.Intersect(origin, direction);
     if (surface) {
         hit = surface->point;
@@ -261,6 +318,7 @@ bool TestRenderer::QueryRaySceneIntersection(const Vector3& origin, const Vector
 
 bool TestRenderer::QueryScreenRectRaySceneIntersection(int left, int bottom, int right, int top, Vector3& hit)
 {
+    Note(log, "QueryScreenRectRaySceneIntersection");
     const auto surface = scene.SurfaceAt((Vector2(left, bottom) + Vector2(right, top)) * 0.5);
     if (!picksRectangles || !surface) {
         return false;
@@ -271,6 +329,7 @@ bool TestRenderer::QueryScreenRectRaySceneIntersection(int left, int bottom, int
 
 bool TestRenderer::BeginMouseoverComponent(bool highlight)
 {
+    Note(log, "BeginMouseoverComponent");
     choosingSurface = picksSurfaces;
     highlightingSurface = picksSurfaces && highlight;
     return picksSurfaces;
@@ -278,6 +337,7 @@ bool TestRenderer::BeginMouseoverComponent(bool highlight)
 
 bool TestRenderer::GetMouseoverComponent(Vector2 mouse, Vector3& point, Vector3& normal)
 {
+    Note(log, "GetMouseoverComponent");
     const auto surface = scene.SurfaceAt(mouse);
     if (!picksSurfaces || !surface) {
         return false;
@@ -289,12 +349,14 @@ bool TestRenderer::GetMouseoverComponent(Vector2 mouse, Vector3& point, Vector3&
 
 bool TestRenderer::EndMouseoverComponent()
 {
+    Note(log, "EndMouseoverComponent");
     choosingSurface = highlightingSurface = false;
     return picksSurfaces;
 }
 
 bool TestRenderer::ProjectToScreen(Vector3 point, Vector2& screen)
 {
+    Note(log, "ProjectToScreen");
     const auto pixel = scene.Project(point);
     if (!projects || !pixel) {
         return false;
@@ -303,20 +365,35 @@ bool TestRenderer::ProjectToScreen(Vector3 point, Vector2& screen)
     return true;
 }
 
+void TestRenderer::SetCursorPosition(int x, int y)
+{
+    Note(log, "SetCursorPosition");
+    Record(pointerWarps, Vector2(x, y));
+}
+
 void TestRenderer::OpenMenu(MenuID menu)
 {
+    Note(log, "OpenMenu", menu);
     Record(menus, menu);
     whileMenuIsOpen();
 }
 
 void TestRenderer::OpenUCSMenu(int x, int y)
 {
+    Note(log, "OpenUCSMenu");
     Record(ucsMenus, Vector2(x, y));
     whileMenuIsOpen();
 }
 
+bool TestRenderer::SetCursorID(CursorID id)
+{
+    Note(log, "SetCursorID", id);
+    return NullRenderer::SetCursorID(id);
+}
+
 bool TestRenderer::ApplyCursor(CursorID id)
 {
+    Note(log, "ApplyCursor", id);
     cursor = id;
     Record(cursors, id);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/CallLog.h"
 #include "support/NullRenderer.h"
 #include "support/TestScene.h"
 
@@ -73,6 +74,8 @@ struct DrawnFrame {
 /// - drawing outside a pass, in the wrong kind of pass, or at coordinates that are not finite;
 /// - nesting passes, or leaving one open;
 /// - still holding an image or an icon when the renderer goes, so declare the widgets after it.
+///
+/// With a log, it writes each of the host's operations that the library calls, and `ApplyTextureUsage`.
 class TestRenderer : public NullRenderer {
 public:
     /// The scene is seen through the engine's host camera and viewport.
@@ -91,7 +94,9 @@ public:
     /// What a live icon, or a copy of one, shows. Null for any other.
     const IconRequest* Describe(const DynamicIcon2D* icon) const;
 
-    bool Create() override { return !failCreate; }
+    bool Create() override;
+    bool Destroy() override;
+    void ApplyTextureUsage() override;
     bool LoadTexture(TextureID id) override;
     void UnloadTexture(TextureID id) override;
     bool BeginRender(const Box2& viewport, const CameraParameters& camera, RenderMode mode) override;
@@ -113,9 +118,10 @@ public:
     bool EndMouseoverComponent() override;
     bool ProjectToScreen(Vector3 point, Vector2& screen) override;
 
-    void SetCursorPosition(int x, int y) override { Record(pointerWarps, Vector2(x, y)); }
+    void SetCursorPosition(int x, int y) override;
     void OpenMenu(MenuID menu) override;
     void OpenUCSMenu(int x, int y) override;
+    bool SetCursorID(CursorID id) override;
     bool ApplyCursor(CursorID id) override;
 
     TestScene scene;
@@ -143,6 +149,7 @@ public:
     bool choosingSurface = false;
     bool highlightingSurface = false;
     int iconsMade = 0;
+    CallLog* log = nullptr;
 
 protected:
     DynamicIcon2D* Make(const IconRequest& request) override;
@@ -161,6 +168,8 @@ private:
         }
     }
 
+    bool DrawShape(unsigned count, const float* vertices, const float* texCoords, const MaterialParams* material,
+                   int id);
     void CheckImage(TextureID id) const;
     void CheckIcon2D(const Icon2D& icon) const;
 
