@@ -64,10 +64,11 @@ public:
     /// The scene point that a pixel shows. It is a violation when there is none.
     Vector3 ScenePointAt(const Vector2& pixel) const;
 
+    /// Before the engine and the renderer, which may still write to it as they go.
+    CallLog log;
     TestEngine engine;
     TestClock& clock = engine.clock;
     TestRenderer renderer{engine};
-    CallLog log;
 
     /// The host's paint handler: draws the widgets under test.
     std::function<void()> draw = [] {};
