@@ -294,9 +294,12 @@ bool ViewManager::CreateController()
     if (!cam3DController) {
         return true;
     }
-    Connect(*cam3DController);
-    cam3DController->SetPivotBall(pivotBall.get());
-    return cam3DController->Create();
+    Cam3DController& controller = *cam3DController;
+    controller.SetOrvanto(cameraOperations);
+    controller.SetRewindHistory(GetRewindHistory());
+    controller.SetPivotBall(pivotBall.get());
+    controller.SetRenderer(renderer);
+    return controller.Create();
 }
 
 bool ViewManager::CreateToolbars()

@@ -77,7 +77,8 @@ bool ViewManager::FitToView()
 bool ViewManager::LevelCamera()
 {
     RecordMove([](CameraOperations& engine) {
-        const CameraParameters level = Levelled(HostCamera(engine), Unit(engine.GetApplicationParameters().worldUp));
+        const CameraParameters level =
+            Levelled(engine.GetCameraParameters(), Unit(engine.GetApplicationParameters().worldUp));
         return engine.BeginShot(TransitionTo(level, levelSeconds));
     });
     return cameraOperations != nullptr;

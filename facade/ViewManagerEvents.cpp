@@ -122,12 +122,9 @@ bool ViewManager::OnLeftMouseUp(int x, int y)
                    || Call(activeTool, &Tool::OnMouseUp, x, y);
     }
 
-    // First, as the cube ignores the pointer while the mouse navigates.
+    // First: while it is set the cube counts the pointer as outside, and would let the wheel wake up over it.
     SetMouseNavigationActive(false);
-    if (facetboxDrag == FacetboxDrag::LeftRegion) {
-        ReturnPointerToPress();
-    }
-    EndFacetboxDrag();
+    EndFacetboxDrag(true);
     UpdateControllerEnabled();
     return consumed;
 }
@@ -351,13 +348,18 @@ void ViewManager::ReturnPointerToPress()
     }
 }
 
-void ViewManager::EndFacetboxDrag()
+void ViewManager::EndFacetboxDrag(bool returnPointer)
 {
-    if (std::exchange(facetboxDrag, FacetboxDrag::None) != FacetboxDrag::None) {
-        Call(pivotBall.get(), &PivotBall::SetVisible, false);
-        Call(gyrodial, &Gyrodial::SetEnabled, !Call(facetbox, &Facetbox::IsMouseInRegion));
-        Call(gyrodial, &Gyrodial::SetVisible, !Call(facetbox, &Facetbox::IsDragActive));
+    const FacetboxDrag drag = std::exchange(facetboxDrag, FacetboxDrag::None);
+    if (drag == FacetboxDrag::None) {
+        return;
     }
+    Call(pivotBall.get(), &PivotBall::SetVisible, false);
+    if (returnPointer && drag == FacetboxDrag::LeftRegion) {
+        ReturnPointerToPress();
+    }
+    Call(gyrodial, &Gyrodial::SetEnabled, !Call(facetbox, &Facetbox::IsMouseInRegion));
+    Call(gyrodial, &Gyrodial::SetVisible, !Call(facetbox, &Facetbox::IsDragActive));
 }
 
 void ViewManager::CancelFacetboxGesture()

@@ -57,12 +57,16 @@ bool ViewManager::BeginZoomingWithMouse()
         const bool viewingObject =
             gyrodial->GetEnabled() && gyrodial->GetActiveWheel() == Gyrodial::WHEEL_TYPE_VIEW_OBJECT;
         mouseWheelZoomTool->SetUseCurrentPivotPoint(ctrlKeyDown || viewingObject);
-        if (mouseWheelZoomTool->OnMouseWheel(mouseX, mouseY, mouseWheelDelta)) {
+        if (!mouseWheelZoomTool->OnMouseWheel(mouseX, mouseY, mouseWheelDelta)) {
+            return false;
+        }
+        mouseNavigation = MouseNavigation::Zoom;
+
+        // Hiding the wheel ends its gesture, and whoever hears of that may end the zoom before it is shown.
+        HideWheelForNavigation();
+        if (mouseNavigation == MouseNavigation::Zoom) {
             StartMouseNavigation(MouseNavigation::Zoom, ID_STR_GD_LBL_CURSOR_ZOOM);
             SetMouseNavigationActive(true);
-
-            // Last, as it ends the wheel's gesture, and whoever hears of that may end the zoom.
-            HideWheelForNavigation();
         }
     }
     return mouseNavigation == MouseNavigation::Zoom;
@@ -111,16 +115,20 @@ bool ViewManager::EndMouseNavigation(MouseNavigation kind)
     if (mouseNavigation != kind || kind == MouseNavigation::None) {
         return false;
     }
+    // Whoever hears of the end finds none running, and may begin another, which brings its own label.
     mouseNavigation = MouseNavigation::None;
-    Call(ToolOf(kind), &Tool::SetMouseHUD, nullptr);
-    mouseNavigationLabel.reset();
-    Call(renderer, &Renderer::ApplyTextureUsage);
-
+    SharedText label = std::move(mouseNavigationLabel);
+    Tool* const tool = ToolOf(kind);
     if (kind == MouseNavigation::Zoom) {
         mouseWheelZoomTool->EndZoom();
     } else {
-        Call(ToolOf(kind), &Tool::OnMouseUp, mouseX, mouseY);
+        Call(tool, &Tool::OnMouseUp, mouseX, mouseY);
     }
+    if (ToolOf(mouseNavigation) != tool) {
+        Call(tool, &Tool::SetMouseHUD, nullptr);
+    }
+    label.reset();
+    Call(renderer, &Renderer::ApplyTextureUsage);
     return true;
 }
 

@@ -75,6 +75,20 @@ TEST_F(CommandsTest, LevellingKeepsTheEyeAndTheHeading)
     }
 }
 
+TEST_F(CommandsTest, LevellingStartsFromTheCameraAsTheEngineLastSawIt)
+{
+    CameraParameters seen = StandardCamera();
+    seen.target = seen.eye + Vector3(0, -3, -4);
+    SetCamera(seen);
+
+    // The host turns its camera, and no frame has read it yet.
+    engine.hostCamera.target = seen.eye + Vector3(4, 0, -3);
+    EXPECT_TRUE(manager->LevelCamera());
+    ExpectAtRest();
+    EXPECT_THAT(Camera().eye, IsNear(seen.eye, 1e-6));
+    EXPECT_THAT(Camera().target, IsNear(seen.eye + Vector3(0, 0, -5), 1e-6));
+}
+
 TEST_F(CommandsTest, AMoveThatTheEngineRefusesRecordsNothing)
 {
     struct : TestEngine {

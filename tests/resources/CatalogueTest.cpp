@@ -1,5 +1,6 @@
 #include "ResourcesFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -136,6 +137,17 @@ std::vector<std::filesystem::path> FilesOf(Locale locale)
     return files;
 }
 
+// How a PNG stores its pixels: the colour type in its header. A few small images have a palette, all others RGBA.
+constexpr int palette = 3;
+constexpr int rgba = 6;
+constexpr std::string_view paletteImages[] = {"NavBarFlyout.png", "NavBarGripHorizontal.png", "NavBarGripVertical.png",
+                                              "NavBarMoreHorizontal.png"};
+
+int ColorTypeOf(const std::string& name)
+{
+    return std::ranges::find(paletteImages, name) != std::end(paletteImages) ? palette : rgba;
+}
+
 void ExpectPngs(const ResourceProvider& resources, const ImagesOfSize& images)
 {
     // Offsets in the header, which every PNG file begins with.
@@ -143,8 +155,6 @@ void ExpectPngs(const ResourceProvider& resources, const ImagesOfSize& images)
     constexpr int height = 20;
     constexpr int bitDepth = 24;
     constexpr int colorType = 25;
-    constexpr int rgba = 6;
-    constexpr int palette = 3;
 
     for (const std::string& name : FileNames(images.stems, ".png")) {
         SCOPED_TRACE(name);
@@ -154,11 +164,11 @@ void ExpectPngs(const ResourceProvider& resources, const ImagesOfSize& images)
         EXPECT_EQ(numberAt(width), images.width);
         EXPECT_EQ(numberAt(height), images.height);
         EXPECT_EQ(png.data[bitDepth], 8);
-        EXPECT_THAT(png.data[colorType], testing::AnyOf(rgba, palette));
+        EXPECT_EQ(png.data[colorType], ColorTypeOf(name));
     }
 }
 
-TEST_F(CatalogueTest, EveryImageHasItsSizeInEveryLanguage)
+TEST_F(CatalogueTest, EveryImageHasItsSizeAndItsKindOfPixelsInEveryLanguage)
 {
     InEveryLanguage([&](Locale) {
         for (const ImagesOfSize& images : commonImages) {

@@ -371,7 +371,7 @@ private:
     bool MoveOverFacetbox(int x, int y);
     void FollowFacetboxDrag();
     void ReturnPointerToPress();
-    void EndFacetboxDrag();
+    void EndFacetboxDrag(bool returnPointer = false);
     bool IsAnythingDragged() const;
     bool IsMouseOnCubeOrCompass() const;
     bool IsMouseOnBarOrRibbon() const;
