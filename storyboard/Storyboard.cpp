@@ -6,6 +6,7 @@
 #include <Orvanto/storyboard/Storyboard.h>
 
 #include "camera/EngineCalls.h"
+#include "storyboard/Rows.h"
 #include "storyboard/WalkRecorder.h"
 
 #include <utility>
@@ -55,9 +56,11 @@ void Storyboard::SetRenderer(Renderer* newRenderer)
     }
     CancelRecordWalk();
     renderer = newRenderer;
-    for (auto& [owner, entry] : entries) {
-        entry.thumbnail.reset();
-        entry.label.reset();
+    for (Entries* kept : {&sequenceEntries, &shotEntries}) {
+        for (auto& [owner, entry] : *kept) {
+            entry.thumbnail.reset();
+            entry.label.reset();
+        }
     }
     InvalidateLayout();
     LoadTexts();
@@ -215,15 +218,20 @@ void Storyboard::ClearAll()
     stripOffset = shotRowOffset = 0;
     openSequence = nullptr;
     rows = {};
-    entries.clear();
+    DeleteAllPictures();
     story.reset();
-    InvalidateLayout();
 }
 
+/// The layout may lag a change that was made while the strip was hidden, so a slide counts only while its sequence
+/// still holds the shot.
 Sequence* Storyboard::GetSequenceForShot(ShotSpecification* shot) const
 {
-    const bool isOpen = story && openSequence && story->ContainsSequence(openSequence);
-    return shot && isOpen && openSequence->ContainsShot(shot) ? openSequence.Get() : nullptr;
+    const auto shows = [&](const DisplayElement& slide) {
+        return shot && slide.shot == shot && slide.sequence && slide.sequence->ContainsShot(shot) && story &&
+               story->ContainsSequence(slide.sequence);
+    };
+    const auto slide = std::ranges::find_if(rows[shotRow], shows);
+    return slide == rows[shotRow].end() ? nullptr : slide->sequence.Get();
 }
 
 /// Open or not.

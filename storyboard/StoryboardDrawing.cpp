@@ -4,6 +4,8 @@
 #include "storyboard/Rows.h"
 #include "storyboard/WalkRecorder.h"
 
+#include <utility>
+
 namespace Orvanto {
 namespace {
 
@@ -95,10 +97,13 @@ void Storyboard::Draw()
             pass.DrawBox(viewport.Box(), {.color = {cover.level, cover.level, cover.level, cover.opacity}});
         }
         if (visible) {
+            const auto drawing = std::exchange(drawingPass, &pass);
+            editorShown = editorVisible;
             DrawTitleBar(pass);
-            DrawSequences(pass);
-            DrawShots(pass, editorVisible);
-            DrawDragImage(pass, sequenceRow, false);
+            DrawSequences();
+            DrawShots();
+            DrawDragImage(sequenceRow);
+            drawingPass = drawing;
         }
     }
 }
@@ -116,54 +121,71 @@ void Storyboard::DrawTitleBar(const OverlayPass& pass) const
     draw(TitleButton::Close, closeButton);
 }
 
-/// From both ends toward the open sequence, which lies on top.
-void Storyboard::DrawSequences(const OverlayPass& pass) const
+/// From both ends toward the open sequence, which lies on top. Each slide is drawn from the row as it stands then, as
+/// a slide that is drawn may change what follows.
+void Storyboard::DrawSequences()
 {
-    const Row& row = rows[sequenceRow];
+    Row& row = rows[sequenceRow];
     const std::size_t open = openSequenceIndex < 0 ? row.size() : openSequenceIndex;
-    for (std::size_t index = 0; index < open; ++index) {
-        DrawSlide(pass, row[index], false);
+    for (std::size_t index = 0; index < std::min(open, row.size()); ++index) {
+        DrawSequenceDisplayElement(row[index]);
     }
     for (std::size_t index = row.size(); index-- > open;) {
-        if (index == open) {
-            const Vector2 anchor(row[open].bounds.center.x, position.y);
-            pass.DrawImage(ID_TEX_sequence_open_bg, {anchor + backdropOffset * scale, backdropHalfSize * scale});
+        if (index < row.size()) {
+            DrawSequenceDisplayElement(row[index]);
         }
-        DrawSlide(pass, row[index], false);
     }
 }
 
 /// The right stack from its bottom, then the rest from the left.
-void Storyboard::DrawShots(const OverlayPass& pass, bool editorVisible) const
+void Storyboard::DrawShots()
 {
-    const Row& row = rows[shotRow];
-    for (auto slide = row.rbegin(); slide != row.rend(); ++slide) {
-        if (slide->stackedRight) {
-            DrawSlide(pass, *slide, editorVisible);
+    Row& row = rows[shotRow];
+    for (std::size_t index = row.size(); index-- > 0;) {
+        if (index < row.size() && row[index].stackedRight) {
+            DrawShotDisplayElement(row[index]);
         }
     }
-    for (const DisplayElement& slide : row) {
-        if (!slide.stackedRight && !slide.createsNew) {
-            DrawSlide(pass, slide, editorVisible);
+    for (std::size_t index = 0; index < row.size(); ++index) {
+        if (!row[index].stackedRight && !row[index].createsNew) {
+            DrawShotDisplayElement(row[index]);
         }
     }
-    DrawDragImage(pass, shotRow, editorVisible);
+    DrawDragImage(shotRow);
     if (!row.empty() && row.back().createsNew) {
-        DrawSlide(pass, row.back(), editorVisible);
+        DrawShotDisplayElement(row.back());
     }
 }
 
-void Storyboard::DrawSlide(const OverlayPass& pass, const DisplayElement& element, bool editorVisible) const
+void Storyboard::DrawSequenceDisplayElement(DisplayElement& element)
 {
+    if (drawingPass && element.selected && !element.dragImage) {
+        const Vector2 anchor(element.bounds.center.x, position.y);
+        drawingPass->DrawImage(ID_TEX_sequence_open_bg, {anchor + backdropOffset * scale, backdropHalfSize * scale});
+    }
+    DrawSlide(element);
+}
+
+void Storyboard::DrawShotDisplayElement(ShotDisplayElement& element)
+{
+    DrawSlide(element);
+}
+
+void Storyboard::DrawSlide(const DisplayElement& element) const
+{
+    if (!drawingPass) {
+        return;
+    }
+    const OverlayPass& pass = *drawingPass;
     const RowLooks& looks = rowLooks[element.type];
     const bool isShot = element.type == shotRow;
     const bool highlighted = &element == Highlighted(element.type);
     const bool inviting = highlighted && !IsGrabbing(element.type) && !DraggingStoryBoardItem();
     const bool playing = IsPlaying(element);
-    const double opacity = press && IsGrabbed(element) ? grabbedOpacity : 1;
+    const double opacity = element.dragImage || (press && IsGrabbed(element)) ? grabbedOpacity : 1;
 
     TextureID frame = looks.frame.When(inviting);
-    if (isShot && (playing || (editorVisible && element.selected))) {
+    if (isShot && (playing || (editorShown && element.selected))) {
         frame = activeShotFrame.When(highlighted);
     } else if (!element.thumbnail) {
         frame = looks.blank.When(isShot ? inviting : highlighted);
@@ -177,49 +199,36 @@ void Storyboard::DrawSlide(const OverlayPass& pass, const DisplayElement& elemen
         pass.DrawImage(looks.target.When(hot == SlideButton::Target), element.bounds);
     }
     DrawPicture(pass, element.label, isShot ? opacity : 1);
-    if (hover.rows[element.type].dropBefore >= 0) {
-        DrawDropBar(pass, element);
+    if (hover.rows[element.type].dropBefore >= 0 && !element.dragImage) {
+        DrawDropBar(element);
     }
 }
 
 /// The upper of the two slides beside the gap draws the bar, so that neither hides it.
-void Storyboard::DrawDropBar(const OverlayPass& pass, const DisplayElement& element) const
+void Storyboard::DrawDropBar(const DisplayElement& element) const
 {
     const RowType type = element.type;
     const int next = hover.rows[type].dropBefore;
-    const bool beforeBlankShot = type == shotRow && rows[type][next].createsNew;
+    const DisplayElement* const beside = SlideAt(type, next);
+    if (!beside) {
+        return;
+    }
+    const bool beforeBlankShot = type == shotRow && beside->createsNew;
     const bool afterPrevious = next > 0 && !beforeBlankShot && IsFirstAboveSecondSlide(type, next - 1, next);
     if (&element == SlideAt(type, afterPrevious ? next - 1 : next)) {
         const Vector2 toGap(afterPrevious ? GapOffset(type) : -GapOffset(type), 0);
-        pass.DrawImage(rowLooks[type].dropBar, {element.bounds.center + toGap, dropBarHalfSizes[type] * scale});
+        drawingPass->DrawImage(rowLooks[type].dropBar, {element.bounds.center + toGap, dropBarHalfSizes[type] * scale});
     }
 }
 
-/// A copy of the grabbed slide, at the pointer.
-void Storyboard::DrawDragImage(const OverlayPass& pass, RowType type, bool editorVisible) const
+/// The copy of the grabbed slide that the layout made, at the pointer.
+void Storyboard::DrawDragImage(RowType type)
 {
-    if (!IsGrabbing(type)) {
+    DisplayElement& image = dragImages[type].element;
+    if (!IsGrabbing(type) || !image.dragImage) {
         return;
     }
-    const auto grabbed = std::ranges::find_if(rows[type], [&](const DisplayElement& each) { return IsGrabbed(each); });
-    if (grabbed == rows[type].end()) {
-        return;
-    }
-    const auto carried = [&](const DynamicIcon2D* picture, DynamicIcon2D& copy) -> DynamicIcon2D* {
-        if (!picture) {
-            return nullptr;
-        }
-        copy = *picture;
-        copy.Move(*pointer - grabbed->bounds.center);
-        return &copy;
-    };
-    DynamicIcon2D thumbnail(0);
-    DynamicIcon2D label(0);
-    DisplayElement image = *grabbed;
-    image.bounds.center = *pointer;
-    image.thumbnail = carried(image.thumbnail, thumbnail);
-    image.label = carried(image.label, label);
-    DrawSlide(pass, image, editorVisible);
+    type == shotRow ? DrawShotDisplayElement(image) : DrawSequenceDisplayElement(image);
 }
 
 } // namespace Orvanto

@@ -33,20 +33,33 @@ Box2 Grown(const Box2& box, const Vector2& margin)
 
 bool Storyboard::UpdatePosition()
 {
+    bool changed = false;
+    bool inRegion = false;
+    UpdateTitleBarRegion(changed, inRegion);
     const Hover found = visible && pointer ? FindHover() : Hover();
-    return std::exchange(hover, found) != found;
+    changed = std::exchange(hover.rows, found.rows) != found.rows || changed;
+    inRegion = inRegion || found.inRegion;
+    return std::exchange(hover.inRegion, inRegion) != inRegion || changed;
 }
 
+void Storyboard::UpdateTitleBarRegion(bool& changed, bool& inRegion)
+{
+    TitleButton found = TitleButton::None;
+    if (visible && pointer) {
+        for (const TitleButton button : {TitleButton::Play, TitleButton::Stop, TitleButton::Loop, TitleButton::Close}) {
+            if (BoundsOf(button).IsPointInside(*pointer)) {
+                found = button;
+            }
+        }
+        inRegion = inRegion || Grown(BoundsOf(TitleButton::Play), titleBarReach * scale).IsPointInside(*pointer);
+    }
+    changed = std::exchange(hover.button, found) != found || changed;
+}
+
+/// What the rows make of the pointer.
 Storyboard::Hover Storyboard::FindHover() const
 {
     Hover found;
-    for (const TitleButton button : {TitleButton::Play, TitleButton::Stop, TitleButton::Loop, TitleButton::Close}) {
-        if (BoundsOf(button).IsPointInside(*pointer)) {
-            found.button = button;
-        }
-    }
-    found.inRegion = Grown(BoundsOf(TitleButton::Play), titleBarReach * scale).IsPointInside(*pointer);
-
     const auto isNear = [&](const DisplayElement& slide) {
         return Grown(slide.bounds, slideMargin).IsPointInside(*pointer);
     };

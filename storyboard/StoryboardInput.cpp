@@ -59,6 +59,11 @@ void Storyboard::MovePointer(int x, int y)
     if (press && (*pointer - press->origin).Length() > dragThreshold) {
         press->dragging = true;
     }
+
+    // The layout puts the picture of what is grabbed at the pointer.
+    if (IsGrabbing(sequenceRow) || IsGrabbing(shotRow)) {
+        InvalidateLayout();
+    }
     Update();
 }
 
@@ -95,6 +100,7 @@ bool Storyboard::OnLeftMouseDown(int x, int y)
     if (ctrlDown) {
         press->sequence = FindHighlightedSequence();
         press->shot = FindHighlightedShot();
+        InvalidateLayout();
     } else {
         PressTitleButton(hover.button);
     }

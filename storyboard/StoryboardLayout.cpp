@@ -46,119 +46,202 @@ bool Storyboard::UpdateDisplay()
     for (Row& row : rows) {
         row.clear();
     }
-    std::erase_if(entries, [](const auto& each) { return !each.second.owner; });
+    for (DragImage& image : dragImages) {
+        image.element.dragImage = false;
+    }
+    for (Entries* kept : {&sequenceEntries, &shotEntries}) {
+        std::erase_if(*kept, [](const auto& each) { return !each.second.owner; });
+    }
     openSequenceIndex = -1;
-    if (story) {
-        LayOutSequences();
-    }
-    if (openSequenceIndex >= 0) {
-        LayOutShots(rows[sequenceRow][openSequenceIndex]);
-    }
+
+    // Pictures that the layout makes for the first time are already in place.
+    const bool changed = UpdateStory(story.get());
     laidOut = true;
-    return true;
+    return changed;
 }
 
-void Storyboard::LayOutSequences()
+bool Storyboard::UpdateStory(Story* shown)
 {
+    if (!shown) {
+        return false;
+    }
     const int size = GetSequenceBoxSize();
+    const double half = size / 2.0;
     const double step = size + GetSequenceBoxSpacing();
     const double overlap = GetSequenceBoxOverlap();
-    const Vector2 first = position + Vector2(GetSequenceBoxOrigin() + size / 2.0);
+    const Vector2 first = position + Vector2(GetSequenceBoxOrigin() + half);
     const int endMargin = size / 4;
-    const double rightEnd = viewportWidth - size / 2.0 - endMargin;
+    const double rightEnd = viewportWidth - half - endMargin;
+    const auto placeAt = [&](double x) { layoutCorner = Vector2(x, first.y) - Vector2(half); };
 
+    const Row& row = rows[sequenceRow];
+    bool changed = false;
     double natural = first.x + stripOffset;
     double nextPlace = std::max(first.x, std::min(natural, rightEnd + size));
-    int remaining = static_cast<int>(story->Count() - std::ranges::count(*story, nullptr));
+    int remaining = static_cast<int>(shown->Count() - std::ranges::count(*shown, nullptr));
     int stackedLeft = 0;
     int stackedRight = 0;
-    for (Sequence* sequence : *story) {
+    for (Sequence* sequence : *shown) {
         if (!sequence) {
             continue;
         }
-        DisplayElement element{.type = sequenceRow, .sequence = sequence, .selected = sequence == openSequence};
         const double leftStop = first.x + overlap * std::min(stackedLeft, deepestStack - 1);
         const double rightStop = rightEnd - overlap * std::min(remaining--, deepestStack);
         double x = natural;
+        float direction = 0;
         if (natural <= leftStop) {
-            element.stackedLeft = true;
             ++stackedLeft;
             x = leftStop;
+            direction = -1;
         } else if (natural > rightStop) {
-            element.stackedRight = true;
             x = std::max(rightStop, first.x + overlap * std::min(++stackedRight, deepestStack));
+            direction = 1;
         }
-        if (element.selected) {
-            openSequenceIndex = static_cast<int>(rows[sequenceRow].size());
+        placeAt(x);
+        const std::size_t index = row.size();
+        changed = UpdateSequence(shown, sequence, direction) || changed;
+        if (index < row.size() && row[index].selected) {
+            openSequenceIndex = static_cast<int>(index);
         }
-        Place(std::move(element), {x, first.y}, &PicturesOf(*sequence));
         natural += step;
         nextPlace = x + step;
     }
     if (mode == MODE_EDIT) {
-        Place({.type = sequenceRow, .createsNew = true}, {nextPlace, first.y}, nullptr);
+        placeAt(nextPlace);
+        changed = UpdateSequence(shown, nullptr, 0) || changed;
     }
+    return changed;
+}
+
+bool Storyboard::UpdateSequence(Story* shown, Sequence* sequence, float direction)
+{
+    const double half = GetSequenceBoxSize() / 2.0;
+    DisplayElement element{.type = sequenceRow,
+                           .sequence = sequence,
+                           .bounds = {layoutCorner + Vector2(half), Vector2(half)},
+                           .createsNew = !sequence,
+                           .selected = sequence && sequence == openSequence,
+                           .stackedLeft = direction<0, .stackedRight = direction> 0};
+    if (sequence && shown) {
+        SetSequenceElementThumbnailAndTextLabel(sequence, element);
+        Box2 thumbnailBounds = element.thumbnail ? element.thumbnail->GetBounds() : ThumbnailBounds(element);
+        Box2 labelBounds = element.label ? element.label->GetBounds() : LabelBounds(element);
+        SetDraggingSequenceElement(element, element.thumbnail, thumbnailBounds, element.label, labelBounds);
+    }
+    Row& row = rows[sequenceRow];
+    const bool wasEmpty = row.empty();
+    row.push_back(element);
+    if (element.selected) {
+        LayOutShots(element);
+    }
+    return wasEmpty;
 }
 
 void Storyboard::LayOutShots(const DisplayElement& parent)
 {
+    Sequence* const sequence = parent.sequence;
+    if (!sequence) {
+        return;
+    }
     const int size = GetShotBoxSize();
+    const Vector2 halfSize(size / 2.0);
     const double step = size + GetShotBoxSpacing();
     const Vector2 corner(parent.bounds.Min().x, parent.bounds.Max().y + GetSequenceBoxSpacing());
-    const Vector2 first = corner + Vector2(size / 2.0 + shotRowInset);
-    const int flushLeft = size / 2 - GetSequenceBoxSize() / 2;
-    const double leftEnd = std::trunc(parent.bounds.center.x) + flushLeft;
-    const double rightEnd = viewportWidth - shotRowEndMargin - GetSequenceBoxOrigin();
+    const Vector2 first = corner + halfSize + Vector2(shotRowInset);
+    const int rightLimit = viewportWidth - static_cast<int>(shotRowEndMargin) - GetSequenceBoxOrigin();
 
-    const Sequence& sequence = *parent.sequence;
-    const ShotSpecification* const selected = EntryOf(&sequence).selected;
+    const ShotSpecification* const selected = EntryOf(sequence).selected;
     double natural = first.x + shotRowOffset;
     double nextPlace = natural + step;
-    int stackedLeft = 0;
-    int stackedRight = 0;
-    for (std::size_t index = 0; index < sequence.Count(); ++index) {
-        ShotSpecification* const shot = sequence.At(index);
+    leftStackedShots = 0;
+    rightStackedShots = 0;
+    for (std::size_t index = 0; index < sequence->Count(); ++index) {
+        ShotSpecification* const shot = sequence->At(index);
         if (!shot) {
             continue;
         }
-        DisplayElement element{
-            .type = shotRow, .sequence = parent.sequence, .shot = shot, .selected = shot == selected};
-        const double leftStop = leftEnd + shotStackStep * stackedLeft;
-        const double rightStop = rightEnd - shotStackStep * static_cast<double>(sequence.Count() - index);
-        double x = natural;
-        if (natural < leftStop) {
-            element.stackedLeft = true;
-            ++stackedLeft;
-            x = leftStop;
-        } else if (natural > rightStop) {
-            element.stackedRight = true;
-            x = std::max(rightStop, leftStop + shotStackStep * ++stackedRight);
-        }
-        Place(std::move(element), {x, first.y}, &PicturesOf(*shot));
+        DisplayElement element{.type = shotRow, .sequence = sequence, .shot = shot, .selected = shot == selected};
+        Box2 placed;
+        SetShotElementPositionAndStacking(rightLimit, parent, sequence, shot, {{natural, first.y}, halfSize}, placed,
+                                          index, element);
+        Box2 thumbnailBounds;
+        Box2 labelBounds;
+        element.thumbnail = GetShotElementThumbnail(shot, element, thumbnailBounds);
+        element.label = GetShotElementTextLabel(shot, element, labelBounds);
+        rows[shotRow].push_back(element);
+        SetDraggingShotElement(element, element.thumbnail, thumbnailBounds, labelBounds);
         natural += step;
-        nextPlace = x + step;
+        nextPlace = placed.center.x + step;
     }
     if (mode == MODE_EDIT) {
-        Place({.type = shotRow, .sequence = parent.sequence, .createsNew = true}, {nextPlace, first.y}, nullptr);
+        rows[shotRow].push_back(
+            {.type = shotRow, .sequence = sequence, .bounds = {{nextPlace, first.y}, halfSize}, .createsNew = true});
     }
 }
 
-/// Appends a slide to its row, with its label along the lower edge and its thumbnail above.
-void Storyboard::Place(DisplayElement element, const Vector2& center, const Entry* pictures)
+bool Storyboard::SetShotElementPositionAndStacking(int rightLimit, const DisplayElement& sequenceElement,
+                                                   const Sequence* sequence, ShotSpecification* shot,
+                                                   const Box2& natural, Box2& placed, std::size_t index,
+                                                   ShotDisplayElement& element)
 {
-    const double half = SlideSize(element.type) / 2.0;
-    element.bounds = {center, Vector2(half)};
-    if (pictures && pictures->thumbnail) {
-        element.thumbnail = pictures->thumbnail.get();
-        element.thumbnail->SetBounds({center + Vector2(0, thumbnailLift),
-                                      {std::max(half - thumbnailInset, 0.0), std::max(half - thumbnailLift, 0.0)}});
+    const int flushLeft = GetShotBoxSize() / 2 - GetSequenceBoxSize() / 2;
+    const double leftStop = std::trunc(sequenceElement.bounds.center.x) + flushLeft + shotStackStep * leftStackedShots;
+    const double behind = sequence ? static_cast<double>(sequence->Count() - std::min(index, sequence->Count())) : 0;
+    const double rightStop = rightLimit - shotStackStep * behind;
+    placed = natural;
+    element.shot = shot;
+    element.stackedLeft = false;
+    element.stackedRight = false;
+    if (natural.center.x < leftStop) {
+        element.stackedLeft = true;
+        ++leftStackedShots;
+        placed.center.x = leftStop;
+    } else if (natural.center.x > rightStop) {
+        element.stackedRight = true;
+        placed.center.x = std::max(rightStop, leftStop + shotStackStep * ++rightStackedShots);
     }
-    if (pictures && pictures->label) {
-        const double halfHeight = (element.type == shotRow ? GetShotTextHeight() : GetSequenceTextHeight()) / 2.0;
-        element.label = pictures->label.get();
-        element.label->SetBounds({center - Vector2(0, half - halfHeight), {half, halfHeight}});
+    element.bounds = placed;
+    return rows[shotRow].empty();
+}
+
+/// The grabbed slide's copy at the pointer, with copies of its pictures moved along.
+void Storyboard::MakeDragImage(const DisplayElement& element, const DynamicIcon2D* thumbnail,
+                               const Box2& thumbnailBounds, const DynamicIcon2D* label, const Box2& labelBounds)
+{
+    if (element.dragImage || !pointer || !IsGrabbed(element)) {
+        return;
     }
-    rows[element.type].push_back(std::move(element));
+    const auto copy = [](std::optional<DynamicIcon2D>& kept, const DynamicIcon2D* picture, const Box2& bounds,
+                         const Vector2& center) -> DynamicIcon2D* {
+        kept.reset();
+        if (!picture) {
+            return nullptr;
+        }
+        kept.emplace(picture->GetID());
+        kept->hostFlag = picture->hostFlag;
+        kept->SetBounds(bounds);
+        kept->SetPosition(center);
+        return &*kept;
+    };
+    DragImage& image = dragImages[element.type];
+    const double labelDrop = (SlideSize(element.type) - TextHeight(element.type)) / 2.0;
+    image.element = element;
+    image.element.bounds.center = *pointer;
+    image.element.dragImage = true;
+    image.element.thumbnail = copy(image.thumbnail, thumbnail, thumbnailBounds, *pointer + Vector2(0, thumbnailLift));
+    image.element.label = copy(image.label, label, labelBounds, *pointer - Vector2(0, labelDrop));
+}
+
+void Storyboard::SetDraggingSequenceElement(DisplayElement& element, DynamicIcon2D* thumbnail, Box2& thumbnailBounds,
+                                            DynamicIcon2D* label, Box2& labelBounds)
+{
+    MakeDragImage(element, thumbnail, thumbnailBounds, label, labelBounds);
+}
+
+void Storyboard::SetDraggingShotElement(ShotDisplayElement& element, DynamicIcon2D* thumbnail, Box2& thumbnailBounds,
+                                        Box2& labelBounds)
+{
+    MakeDragImage(element, thumbnail, thumbnailBounds, element.label, labelBounds);
 }
 
 void Storyboard::UpdateOffset()
@@ -183,10 +266,31 @@ int Storyboard::SlideSize(RowType type) const
     return type == shotRow ? GetShotBoxSize() : GetSequenceBoxSize();
 }
 
+int Storyboard::TextHeight(RowType type) const
+{
+    return type == shotRow ? GetShotTextHeight() : GetSequenceTextHeight();
+}
+
 /// From a slide's centre to the middle of the gap beside it.
 int Storyboard::GapOffset(RowType type) const
 {
     return SlideSize(type) / 2 + (type == shotRow ? GetShotBoxSpacing() : GetSequenceBoxSpacing()) / 2;
+}
+
+/// Above the label.
+Box2 Storyboard::ThumbnailBounds(const DisplayElement& element) const
+{
+    const double half = SlideSize(element.type) / 2.0;
+    return {element.bounds.center + Vector2(0, thumbnailLift),
+            {std::max(half - thumbnailInset, 0.0), std::max(half - thumbnailLift, 0.0)}};
+}
+
+/// Along the slide's lower edge.
+Box2 Storyboard::LabelBounds(const DisplayElement& element) const
+{
+    const double half = SlideSize(element.type) / 2.0;
+    const double halfHeight = TextHeight(element.type) / 2.0;
+    return {element.bounds.center - Vector2(0, half - halfHeight), {half, halfHeight}};
 }
 
 Box2 Storyboard::BoundsOf(TitleButton button) const
@@ -198,9 +302,9 @@ Box2 Storyboard::BoundsOf(TitleButton button) const
 
 // Pictures
 
-Storyboard::Entry& Storyboard::EntryOf(const Watchable* owner)
+Storyboard::Entry& Storyboard::EntryIn(Entries& kept, const Watchable* owner)
 {
-    Entry& entry = entries[owner];
+    Entry& entry = kept[owner];
     if (!entry.owner) {
         entry = {.owner = owner};
         InvalidateLayout();
@@ -208,68 +312,139 @@ Storyboard::Entry& Storyboard::EntryOf(const Watchable* owner)
     return entry;
 }
 
-HostIcon Storyboard::CreateThumbnail(const ShotSpecification& shot, int width, int height) const
+namespace {
+
+DynamicIcon2D* Placed(DynamicIcon2D* picture, const Box2& bounds)
 {
-    return OwnIcon(renderer, renderer ? renderer->CreateThumbnail(width, height, shot.GetCameraParameters()) : nullptr);
+    if (picture) {
+        picture->SetBounds(bounds);
+    }
+    return picture;
 }
 
-HostIcon Storyboard::CreateTextLabel(const std::wstring& name, float fontSize, int width, int height) const
+} // namespace
+
+void Storyboard::SetSequenceElementThumbnailAndTextLabel(Sequence* sequence, DisplayElement& element)
 {
-    return OwnIcon(renderer, renderer ? renderer->CreateTextLabel(name.c_str(), fontSize, width, height) : nullptr);
+    Box2 thumbnailBounds;
+    Box2 labelBounds;
+    element.thumbnail = GetSequenceElementThumbnail(sequence, element, thumbnailBounds);
+    element.label = GetSequenceElementTextLabel(sequence, element, labelBounds);
 }
 
-/// Asks the host for those that are missing.
-Storyboard::Entry& Storyboard::PicturesOf(Sequence& sequence)
+/// The view of the sequence's first shot, made anew when another shot comes first.
+DynamicIcon2D* Storyboard::GetSequenceElementThumbnail(Sequence* sequence, const DisplayElement& element, Box2& bounds)
 {
-    Entry& entry = EntryOf(&sequence);
-    ShotSpecification* const first = sequence.GetFirstShot();
+    bounds = ThumbnailBounds(element);
+    if (!sequence) {
+        return nullptr;
+    }
+    Entry& entry = EntryOf(sequence);
+    ShotSpecification* const first = sequence->GetFirstShot();
     if (!first || entry.pictured != first) {
         entry.thumbnail.reset();
         entry.pictured = first;
     }
     if (first && !entry.thumbnail) {
-        entry.thumbnail = CreateThumbnail(*first, GetSequenceThumbnailWidth(), GetSequenceThumbnailHeight());
+        HostIcon made = Owned(CreateThumbnail(first, GetSequenceThumbnailWidth(), GetSequenceThumbnailHeight()));
+        EntryOf(sequence).thumbnail = std::move(made);
     }
-    if (first && !entry.label) {
-        entry.label = CreateTextLabel(sequence.GetName(), GetSequenceTextFontSize(), GetSequenceTextWidth(),
-                                      GetSequenceTextHeight());
-    }
-    return entry;
+    return Placed(EntryOf(sequence).thumbnail.get(), bounds);
 }
 
+DynamicIcon2D* Storyboard::GetSequenceElementTextLabel(Sequence* sequence, const DisplayElement& element, Box2& bounds)
+{
+    bounds = LabelBounds(element);
+    if (!sequence) {
+        return nullptr;
+    }
+    if (sequence->GetFirstShot() && !EntryOf(sequence).label) {
+        HostIcon made = Owned(
+            CreateTextLabel(sequence, GetSequenceTextFontSize(), GetSequenceTextWidth(), GetSequenceTextHeight()));
+        EntryOf(sequence).label = std::move(made);
+    }
+    return Placed(EntryOf(sequence).label.get(), bounds);
+}
+
+DynamicIcon2D* Storyboard::GetShotElementThumbnail(ShotSpecification* shot, const ShotDisplayElement& element,
+                                                   Box2& bounds)
+{
+    bounds = ThumbnailBounds(element);
+    if (!shot) {
+        return nullptr;
+    }
+    if (!EntryOf(shot).thumbnail) {
+        HostIcon made = Owned(CreateThumbnail(shot, GetShotThumbnailWidth(), GetShotThumbnailHeight()));
+        EntryOf(shot).thumbnail = std::move(made);
+    }
+    return Placed(EntryOf(shot).thumbnail.get(), bounds);
+}
+
+DynamicIcon2D* Storyboard::GetShotElementTextLabel(ShotSpecification* shot, const ShotDisplayElement& element,
+                                                   Box2& bounds)
+{
+    bounds = LabelBounds(element);
+    if (!shot) {
+        return nullptr;
+    }
+    if (!EntryOf(shot).label) {
+        HostIcon made = Owned(CreateTextLabel(shot, GetShotTextFontSize(), GetShotTextWidth(), GetShotTextHeight()));
+        EntryOf(shot).label = std::move(made);
+    }
+    return Placed(EntryOf(shot).label.get(), bounds);
+}
+
+DynamicIcon2D* Storyboard::CreateThumbnail(ShotSpecification* shot, int width, int height)
+{
+    return shot && renderer ? renderer->CreateThumbnail(width, height, shot->GetCameraParameters()) : nullptr;
+}
+
+DynamicIcon2D* Storyboard::CreateTextLabel(Sequence* sequence, float fontSize, int width, int height)
+{
+    return sequence && renderer ? renderer->CreateTextLabel(sequence->GetName().c_str(), fontSize, width, height)
+                                : nullptr;
+}
+
+DynamicIcon2D* Storyboard::CreateTextLabel(ShotSpecification* shot, float fontSize, int width, int height)
+{
+    return shot && renderer ? renderer->CreateTextLabel(shot->GetName().c_str(), fontSize, width, height) : nullptr;
+}
+
+/// Asks the host for those that are missing.
 Storyboard::Entry& Storyboard::PicturesOf(ShotSpecification& shot)
 {
-    Entry& entry = EntryOf(&shot);
-    if (!entry.thumbnail) {
-        entry.thumbnail = CreateThumbnail(shot, GetShotThumbnailWidth(), GetShotThumbnailHeight());
-    }
-    if (!entry.label) {
-        entry.label = CreateTextLabel(shot.GetName(), GetShotTextFontSize(), GetShotTextWidth(), GetShotTextHeight());
-    }
-    return entry;
+    const ShotDisplayElement unplaced{.type = shotRow};
+    Box2 bounds;
+    GetShotElementThumbnail(&shot, unplaced, bounds);
+    GetShotElementTextLabel(&shot, unplaced, bounds);
+    return EntryOf(&shot);
 }
 
 const DynamicIcon2D* Storyboard::GetThumbnail(ShotSpecification* shot) const
 {
-    const auto found = entries.find(shot);
-    return found != entries.end() && found->second.owner ? found->second.thumbnail.get() : nullptr;
+    const auto found = shotEntries.find(shot);
+    return found != shotEntries.end() && found->second.owner ? found->second.thumbnail.get() : nullptr;
 }
 
+/// Each old picture goes as soon as its replacement is there. An old picture is better than none, should the host fail
+/// to make the new one.
 void Storyboard::RefreshThumbnail(Sequence* sequence, ShotSpecification* shot)
 {
     if (!shot) {
         return;
     }
-    // An old picture is better than none, should the host fail to make the new one.
-    Entry old = std::exchange(EntryOf(shot), {});
-    Entry& fresh = PicturesOf(*shot);
-    for (HostIcon Entry::*picture : {&Entry::thumbnail, &Entry::label}) {
-        if (!(fresh.*picture)) {
-            fresh.*picture = std::move(old.*picture);
-        }
+    const WeakPointer<ShotSpecification> watched = shot;
+    if (HostIcon made = Owned(CreateThumbnail(shot, GetShotThumbnailWidth(), GetShotThumbnailHeight()));
+        made && watched) {
+        EntryOf(shot).thumbnail = std::move(made);
     }
-    if (sequence && sequence->GetFirstShot() == shot) {
+    if (sequence && watched && sequence->GetFirstShot() == shot) {
         DeleteSequenceThumbnail(sequence);
+    }
+    if (HostIcon made = Owned(
+            watched ? CreateTextLabel(shot, GetShotTextFontSize(), GetShotTextWidth(), GetShotTextHeight()) : nullptr);
+        made && watched) {
+        EntryOf(shot).label = std::move(made);
     }
     DeleteSequenceTextLabel(sequence);
     RebuildDisplayElements();
@@ -277,19 +452,43 @@ void Storyboard::RefreshThumbnail(Sequence* sequence, ShotSpecification* shot)
 
 void Storyboard::DeleteSequenceTextLabel(Sequence* sequence)
 {
-    EntryOf(sequence).label.reset();
+    if (const auto found = sequenceEntries.find(sequence); found != sequenceEntries.end()) {
+        found->second.label.reset();
+    }
     InvalidateLayout();
 }
 
 void Storyboard::DeleteSequenceThumbnail(Sequence* sequence)
 {
-    EntryOf(sequence).thumbnail.reset();
+    if (const auto found = sequenceEntries.find(sequence); found != sequenceEntries.end()) {
+        found->second.thumbnail.reset();
+    }
     InvalidateLayout();
 }
 
-void Storyboard::DropEntry(const Watchable* owner)
+void Storyboard::DropEntry(const Sequence* sequence)
 {
-    entries.erase(owner);
+    sequenceEntries.erase(sequence);
+    InvalidateLayout();
+}
+
+void Storyboard::DropEntry(const ShotSpecification* shot)
+{
+    shotEntries.erase(shot);
+    InvalidateLayout();
+}
+
+/// In the order that hosts know: the sequences' pictures, their names, the shots' pictures, their names.
+void Storyboard::DeleteAllPictures()
+{
+    for (Entries* kept : {&sequenceEntries, &shotEntries}) {
+        for (HostIcon Entry::*picture : {&Entry::thumbnail, &Entry::label}) {
+            for (auto& [owner, entry] : *kept) {
+                (entry.*picture).reset();
+            }
+        }
+        kept->clear();
+    }
     InvalidateLayout();
 }
 

@@ -304,12 +304,12 @@ Storyboard::Playhead Storyboard::Following() const
 }
 
 /// The shot whose fade ends the present one. A preview leaves by its own.
-const ShotSpecification* Storyboard::FadeAfter(const Playhead& next) const
+ShotSpecification* Storyboard::FadeAfter(const Playhead& next) const
 {
     return IsPreviewing() ? playhead.shot : next.shot;
 }
 
-Storyboard::Cover Storyboard::FadeOfRunningShot() const
+Storyboard::Cover Storyboard::FadeOfRunningShot()
 {
     const Shot* const running = cameraOperations->GetActiveShot();
     if (!running) {
@@ -324,7 +324,7 @@ Storyboard::Cover Storyboard::FadeOfRunningShot() const
 }
 
 /// At `seconds` before or after the cut to `shot`.
-Storyboard::Cover Storyboard::CoverNear(const ShotSpecification* shot, double seconds)
+Storyboard::Cover Storyboard::CoverNear(ShotSpecification* shot, double seconds)
 {
     float halfTime = 0;
     float level = 0;
@@ -332,7 +332,7 @@ Storyboard::Cover Storyboard::CoverNear(const ShotSpecification* shot, double se
     return seconds >= 0 && seconds < halfTime ? Cover{level, 1 - static_cast<float>(seconds) / halfTime} : Cover();
 }
 
-void Storyboard::GetFadeTransition(const ShotSpecification* shot, float& halfTime, float& level)
+void Storyboard::GetFadeTransition(ShotSpecification* shot, float& halfTime, float& level)
 {
     const auto type = shot ? shot->GetTransitionType() : ShotSpecification::TRANSITION_TYPE_CUT;
     const bool white = type == ShotSpecification::TRANSITION_TYPE_FADE_WHITE;

@@ -164,6 +164,22 @@ TEST_F(StripTest, ClicksOpenSequencesAndSelectShots)
     EXPECT_EQ(listener.Heard(), "12 19 12 13");
 }
 
+TEST_F(StripTest, AShotHasASequenceWhileItIsLaidOutInTheOpenOne)
+{
+    LoadOpen({2});
+    Sequence* const open = story->GetSequence(0);
+    const std::unique_ptr<ShotSpecification> removed(open->RemoveShot(ShotOf(0, 1)));
+    auto* const added = new ShotSpecification(CameraAt(1));
+    open->AddShot(added);
+    EXPECT_FALSE(board.GetSequenceForShot(removed.get()));
+    EXPECT_FALSE(board.GetSequenceForShot(added));
+
+    board.SetViewportSize(TestHost::width, TestHost::height);
+    host.Draw();
+    EXPECT_EQ(board.GetSequenceForShot(added), open);
+    EXPECT_EQ(board.GetSequenceForShot(ShotOf(0, 0)), open);
+}
+
 TEST_F(StripTest, AShotHasAMenuWhileItCanBeEdited)
 {
     LoadOpen({2});

@@ -7,6 +7,7 @@
 #include <Orvanto/storyboard/UndoQueue.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -79,6 +80,7 @@ public:
         bool stackedLeft = false;
         bool stackedRight = false;
         bool menuOpen = false;
+        bool dragImage = false; ///< The copy of a grabbed slide that follows the pointer.
     };
 
     using ShotDisplayElement = DisplayElement;
@@ -245,8 +247,9 @@ protected:
     /// Cuts to the shot's stored view, starts it, and opens the history's record.
     bool BeginShot(ShotSpecification* shot);
 
-    /// How long the fade into a shot takes to clear, and its grey level.
-    static void GetFadeTransition(const ShotSpecification* shot, float& halfTime, float& level);
+    /// How long the fade into a shot takes to clear, in seconds, and its grey level: 0 black, 1 white. Both 0 for a
+    /// shot that cuts.
+    virtual void GetFadeTransition(ShotSpecification* shot, float& halfTime, float& level);
 
     /// Shows a change that was made to the story.
     void RebuildDisplayElements();
@@ -257,6 +260,10 @@ protected:
     /// The two halves of `Update`. Each says whether it changed anything.
     bool UpdateDisplay();
     bool UpdatePosition();
+
+    /// The title bar's part of `UpdatePosition`. Sets `changed` when the button under the pointer is another one, and
+    /// `inRegion` when the pointer is over the bar; clears neither.
+    virtual void UpdateTitleBarRegion(bool& changed, bool& inRegion);
 
     /// Carries out a click on what is under the pointer. False when that is no slide.
     bool UpdateSelection();
@@ -280,6 +287,53 @@ protected:
     /// Gives the second the lowest numbered name that is free in the first.
     void GenerateSequenceName(const Story* owner, Sequence* sequence) const;
     void GenerateShotName(const Sequence* owner, ShotSpecification* shot) const;
+
+    // The layout. Each operation that adds slides to a row says whether that row was empty before.
+
+    /// The sequence row of a story, with the shot row of its open sequence. False for null.
+    virtual bool UpdateStory(Story* shown);
+
+    /// Adds the slide of a sequence, or for null the blank one that makes a new sequence, at the place that the layout
+    /// has reached. `direction` is below 0 for a slide in the left stack and above 0 for one in the right stack. An
+    /// open sequence's shot row follows it.
+    virtual bool UpdateSequence(Story* shown, Sequence* sequence, float direction);
+
+    /// Moves a shot's slide from its `natural` place into the stack at either end of the row when it lies beyond it,
+    /// and writes the place into `placed` and into `element`'s bounds, with its stack. `rightLimit` is where the right
+    /// stack ends, and `index` is the shot's in `sequence`. True when the shot row is still empty.
+    virtual bool SetShotElementPositionAndStacking(int rightLimit, const DisplayElement& sequenceElement,
+                                                   const Sequence* sequence, ShotSpecification* shot,
+                                                   const Box2& natural, Box2& placed, std::size_t index,
+                                                   ShotDisplayElement& element);
+
+    /// When the slide shows what is grabbed, makes the copy of it that follows the pointer, with copies of its
+    /// pictures (which have these bounds). The copy owns them.
+    virtual void SetDraggingSequenceElement(DisplayElement& element, DynamicIcon2D* thumbnail, Box2& thumbnailBounds,
+                                            DynamicIcon2D* label, Box2& labelBounds);
+    virtual void SetDraggingShotElement(ShotDisplayElement& element, DynamicIcon2D* thumbnail, Box2& thumbnailBounds,
+                                        Box2& labelBounds);
+
+    /// Gives the slide its pictures.
+    virtual void SetSequenceElementThumbnailAndTextLabel(Sequence* sequence, DisplayElement& element);
+
+    /// The picture or the name that the slide shows, made when it is missing, and placed on the slide. The place is
+    /// also written to `bounds`. Null for a sequence without shots, and without a renderer.
+    virtual DynamicIcon2D* GetSequenceElementThumbnail(Sequence* sequence, const DisplayElement& element, Box2& bounds);
+    virtual DynamicIcon2D* GetSequenceElementTextLabel(Sequence* sequence, const DisplayElement& element, Box2& bounds);
+    virtual DynamicIcon2D* GetShotElementThumbnail(ShotSpecification* shot, const ShotDisplayElement& element,
+                                                   Box2& bounds);
+    virtual DynamicIcon2D* GetShotElementTextLabel(ShotSpecification* shot, const ShotDisplayElement& element,
+                                                   Box2& bounds);
+
+    /// Asks the host for a picture of the shot's stored view, or for the name in a box of this size. The storyboard
+    /// hands what it gets back to `Renderer::DeleteDynamicIcon`. Null without a renderer.
+    virtual DynamicIcon2D* CreateThumbnail(ShotSpecification* shot, int width, int height);
+    virtual DynamicIcon2D* CreateTextLabel(Sequence* sequence, float fontSize, int width, int height);
+    virtual DynamicIcon2D* CreateTextLabel(ShotSpecification* shot, float fontSize, int width, int height);
+
+    /// Draws a slide in the pass of `Draw`; they draw nothing at any other time.
+    virtual void DrawSequenceDisplayElement(DisplayElement& element);
+    virtual void DrawShotDisplayElement(ShotDisplayElement& element);
 
     // Pixels at the present scale
     int GetSequenceBoxOrigin() const { return Scaled(15); }
@@ -369,8 +423,17 @@ private:
         WeakPointer<ShotSpecification> selected; ///< Of a sequence.
     };
 
+    using Entries = std::map<const Watchable*, Entry>;
+
     /// Its slides borrow the entries' pictures, and so are drawn only while the layout is valid.
     using Row = std::vector<DisplayElement>;
+
+    /// The copy of a grabbed slide that follows the pointer. Its `dragImage` says whether the last layout made it.
+    struct DragImage {
+        DisplayElement element;
+        std::optional<DynamicIcon2D> thumbnail;
+        std::optional<DynamicIcon2D> label;
+    };
 
     int Scaled(float pixels) const { return static_cast<int>(pixels * scale); }
     void HoldImages();
@@ -379,18 +442,23 @@ private:
 
     // Layout
     void InvalidateLayout() { laidOut = false; }
-    void LayOutSequences();
     void LayOutShots(const DisplayElement& parent);
-    void Place(DisplayElement element, const Vector2& center, const Entry* pictures);
+    void MakeDragImage(const DisplayElement& element, const DynamicIcon2D* thumbnail, const Box2& thumbnailBounds,
+                       const DynamicIcon2D* label, const Box2& labelBounds);
     int SlideSize(DisplayElement::Type type) const;
+    int TextHeight(DisplayElement::Type type) const;
     int GapOffset(DisplayElement::Type type) const;
+    Box2 ThumbnailBounds(const DisplayElement& element) const;
+    Box2 LabelBounds(const DisplayElement& element) const;
     Box2 BoundsOf(TitleButton button) const;
-    Entry& EntryOf(const Watchable* owner);
-    Entry& PicturesOf(Sequence& sequence);
+    Entry& EntryOf(const Sequence* sequence) { return EntryIn(sequenceEntries, sequence); }
+    Entry& EntryOf(const ShotSpecification* shot) { return EntryIn(shotEntries, shot); }
+    Entry& EntryIn(Entries& kept, const Watchable* owner);
     Entry& PicturesOf(ShotSpecification& shot);
-    HostIcon CreateThumbnail(const ShotSpecification& shot, int width, int height) const;
-    HostIcon CreateTextLabel(const std::wstring& name, float fontSize, int width, int height) const;
-    void DropEntry(const Watchable* owner);
+    HostIcon Owned(DynamicIcon2D* icon) const { return OwnIcon(renderer, icon); }
+    void DropEntry(const Sequence* sequence);
+    void DropEntry(const ShotSpecification* shot);
+    void DeleteAllPictures();
 
     // Hover
     Hover FindHover() const;
@@ -425,11 +493,11 @@ private:
 
     // Drawing
     void DrawTitleBar(const OverlayPass& pass) const;
-    void DrawSequences(const OverlayPass& pass) const;
-    void DrawShots(const OverlayPass& pass, bool editorVisible) const;
-    void DrawSlide(const OverlayPass& pass, const DisplayElement& element, bool editorVisible) const;
-    void DrawDropBar(const OverlayPass& pass, const DisplayElement& element) const;
-    void DrawDragImage(const OverlayPass& pass, DisplayElement::Type type, bool editorVisible) const;
+    void DrawSequences();
+    void DrawShots();
+    void DrawSlide(const DisplayElement& element) const;
+    void DrawDropBar(const DisplayElement& element) const;
+    void DrawDragImage(DisplayElement::Type type);
 
     // Playback
     template <typename Announcement>
@@ -442,9 +510,9 @@ private:
     Cover StepPlayback();
     Cover MoveOn();
     Playhead Following() const;
-    const ShotSpecification* FadeAfter(const Playhead& next) const;
-    Cover FadeOfRunningShot() const;
-    static Cover CoverNear(const ShotSpecification* shot, double seconds);
+    ShotSpecification* FadeAfter(const Playhead& next) const;
+    Cover FadeOfRunningShot();
+    Cover CoverNear(ShotSpecification* shot, double seconds);
 
     // Editing
     Sequence* CreateSequence();
@@ -475,13 +543,22 @@ private:
 
     std::unique_ptr<Story> story;
     WeakPointer<Sequence> openSequence; ///< It may be out of the story for a while, and is open again on its return.
-    std::map<const Watchable*, Entry> entries;
+    Entries sequenceEntries;
+    Entries shotEntries;
 
     std::array<Row, 2> rows; ///< By `DisplayElement::Type`.
     bool laidOut = false;
     int openSequenceIndex = -1;
     double stripOffset = 0; ///< How far each row is scrolled, in pixels.
     double shotRowOffset = 0;
+    Vector2 layoutCorner;     ///< Where the layout puts the next sequence's slide: its corner of least x and y.
+    int leftStackedShots = 0; ///< Of the shot row being laid out.
+    int rightStackedShots = 0;
+    std::array<DragImage, 2> dragImages; ///< By `DisplayElement::Type`.
+
+    /// Set while `Draw` has its pass open.
+    const OverlayPass* drawingPass = nullptr;
+    bool editorShown = false;
 
     std::optional<Vector2> pointer; ///< Unknown from hiding until the next event.
     Hover hover;

@@ -1,0 +1,387 @@
+// The order in which the strip asks the host for its pictures and gives them back, and that a host's subclass takes
+// part in the layout and the drawing through the protected operations.
+
+#include "StoryboardFixture.h"
+
+#include <set>
+#include <string>
+
+namespace Orvanto::Testing {
+namespace {
+
+std::string Narrow(const std::wstring& text)
+{
+    return {text.begin(), text.end()};
+}
+
+std::wstring NameOf(const Storyboard::DisplayElement& element)
+{
+    if (element.shot) {
+        return element.shot->GetName();
+    }
+    return element.sequence && !element.createsNew ? element.sequence->GetName() : L"";
+}
+
+/// Writes each protected operation that the storyboard calls on itself, as "Storyboard::UpdateSequence A" with the
+/// name of what it is about, and does nothing in place of those lines that are in `skipped`.
+class TracingStoryboard : public Storyboard {
+public:
+    CallLog* log = nullptr;
+    std::set<std::string> skipped;
+    float fadeHalfTime = 0; ///< Above 0: every shot fades to white over this long.
+
+protected:
+    void GetFadeTransition(ShotSpecification* shot, float& halfTime, float& level) override
+    {
+        Storyboard::GetFadeTransition(shot, halfTime, level);
+        if (fadeHalfTime > 0) {
+            halfTime = fadeHalfTime;
+            level = 1;
+        }
+    }
+
+    void UpdateTitleBarRegion(bool& changed, bool& inRegion) override
+    {
+        if (Pass("UpdateTitleBarRegion", L"")) {
+            Storyboard::UpdateTitleBarRegion(changed, inRegion);
+        }
+    }
+
+    bool UpdateStory(Story* shown) override { return Pass("UpdateStory", L"") && Storyboard::UpdateStory(shown); }
+
+    bool UpdateSequence(Story* shown, Sequence* sequence, float direction) override
+    {
+        return Pass("UpdateSequence", sequence ? sequence->GetName() : L"") &&
+               Storyboard::UpdateSequence(shown, sequence, direction);
+    }
+
+    bool SetShotElementPositionAndStacking(int rightLimit, const DisplayElement& sequenceElement,
+                                           const Sequence* sequence, ShotSpecification* shot, const Box2& natural,
+                                           Box2& placed, std::size_t index, ShotDisplayElement& element) override
+    {
+        return Pass("SetShotElementPositionAndStacking", shot->GetName()) &&
+               Storyboard::SetShotElementPositionAndStacking(rightLimit, sequenceElement, sequence, shot, natural,
+                                                             placed, index, element);
+    }
+
+    void SetDraggingSequenceElement(DisplayElement& element, DynamicIcon2D* thumbnail, Box2& thumbnailBounds,
+                                    DynamicIcon2D* label, Box2& labelBounds) override
+    {
+        if (Pass("SetDraggingSequenceElement", NameOf(element))) {
+            Storyboard::SetDraggingSequenceElement(element, thumbnail, thumbnailBounds, label, labelBounds);
+        }
+    }
+
+    void SetDraggingShotElement(ShotDisplayElement& element, DynamicIcon2D* thumbnail, Box2& thumbnailBounds,
+                                Box2& labelBounds) override
+    {
+        if (Pass("SetDraggingShotElement", NameOf(element))) {
+            Storyboard::SetDraggingShotElement(element, thumbnail, thumbnailBounds, labelBounds);
+        }
+    }
+
+    void SetSequenceElementThumbnailAndTextLabel(Sequence* sequence, DisplayElement& element) override
+    {
+        if (Pass("SetSequenceElementThumbnailAndTextLabel", sequence->GetName())) {
+            Storyboard::SetSequenceElementThumbnailAndTextLabel(sequence, element);
+        }
+    }
+
+    DynamicIcon2D* GetSequenceElementThumbnail(Sequence* sequence, const DisplayElement& element, Box2& bounds) override
+    {
+        return Pass("GetSequenceElementThumbnail", sequence->GetName())
+                   ? Storyboard::GetSequenceElementThumbnail(sequence, element, bounds)
+                   : nullptr;
+    }
+
+    DynamicIcon2D* GetSequenceElementTextLabel(Sequence* sequence, const DisplayElement& element, Box2& bounds) override
+    {
+        return Pass("GetSequenceElementTextLabel", sequence->GetName())
+                   ? Storyboard::GetSequenceElementTextLabel(sequence, element, bounds)
+                   : nullptr;
+    }
+
+    DynamicIcon2D* GetShotElementThumbnail(ShotSpecification* shot, const ShotDisplayElement& element,
+                                           Box2& bounds) override
+    {
+        return Pass("GetShotElementThumbnail", shot->GetName())
+                   ? Storyboard::GetShotElementThumbnail(shot, element, bounds)
+                   : nullptr;
+    }
+
+    DynamicIcon2D* GetShotElementTextLabel(ShotSpecification* shot, const ShotDisplayElement& element,
+                                           Box2& bounds) override
+    {
+        return Pass("GetShotElementTextLabel", shot->GetName())
+                   ? Storyboard::GetShotElementTextLabel(shot, element, bounds)
+                   : nullptr;
+    }
+
+    DynamicIcon2D* CreateThumbnail(ShotSpecification* shot, int width, int height) override
+    {
+        return Pass("CreateThumbnail", shot->GetName()) ? Storyboard::CreateThumbnail(shot, width, height) : nullptr;
+    }
+
+    DynamicIcon2D* CreateTextLabel(Sequence* sequence, float fontSize, int width, int height) override
+    {
+        return Pass("CreateTextLabel", sequence->GetName())
+                   ? Storyboard::CreateTextLabel(sequence, fontSize, width, height)
+                   : nullptr;
+    }
+
+    DynamicIcon2D* CreateTextLabel(ShotSpecification* shot, float fontSize, int width, int height) override
+    {
+        return Pass("CreateTextLabel", shot->GetName()) ? Storyboard::CreateTextLabel(shot, fontSize, width, height)
+                                                        : nullptr;
+    }
+
+    void DrawSequenceDisplayElement(DisplayElement& element) override
+    {
+        if (Pass("DrawSequenceDisplayElement", NameOf(element))) {
+            Storyboard::DrawSequenceDisplayElement(element);
+        }
+    }
+
+    void DrawShotDisplayElement(ShotDisplayElement& element) override
+    {
+        if (Pass("DrawShotDisplayElement", NameOf(element))) {
+            Storyboard::DrawShotDisplayElement(element);
+        }
+    }
+
+private:
+    bool Pass(const std::string& operation, const std::wstring& about)
+    {
+        const std::string line = "Storyboard::" + operation + (about.empty() ? "" : " " + Narrow(about));
+        if (log) {
+            log->Add(line);
+        }
+        return !skipped.contains(line);
+    }
+};
+
+class LayoutOrderTest;
+
+struct Case {
+    const char* name;
+    std::set<std::string> skipped;  ///< Operations that the subclass leaves undone.
+    void (*act)(LayoutOrderTest&);  ///< Calls `Log` where the log is to start.
+    std::vector<std::string> lines; ///< The names of the lines that are compared, or "Storyboard::" for all of those.
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const Case& each, std::ostream* out)
+{
+    *out << each.name;
+}
+
+class LayoutOrderTest : public testing::TestWithParam<Case> {
+public:
+    LayoutOrderTest()
+    {
+        host.Connect(board);
+        host.draw = [this] { board.Draw(); };
+        editor.SetStoryboard(&board);
+        board.SetShotEditor(&editor);
+        board.SetViewportSize(TestHost::width, TestHost::height);
+        board.skipped = GetParam().skipped;
+        board.Create();
+        board.SetVisible(true);
+    }
+
+    /// With the first sequence open.
+    void LoadOpen(const std::vector<int>& shotCounts)
+    {
+        board.SetStory(MakeStory(shotCounts));
+        Click(StoryboardFixture::SequenceSlide(0));
+    }
+
+    /// Makes every picture anew at the next layout.
+    void ForgetPictures()
+    {
+        board.SetRenderer(nullptr);
+        board.SetRenderer(&host.renderer);
+    }
+
+    void Log()
+    {
+        host.LogCalls();
+        board.log = &host.log;
+    }
+
+    void Move(const Vector2& to) { board.OnMouseMove(int(to.x), int(to.y)); }
+
+    void Click(const Vector2& at)
+    {
+        Move(at);
+        board.OnLeftMouseDown(int(at.x), int(at.y));
+        board.OnLeftMouseUp(int(at.x), int(at.y));
+    }
+
+    Sequence* SequenceOf(int index) const { return board.GetStory()->GetSequence(index); }
+    ShotSpecification* ShotOf(int sequence, int shot) const { return SequenceOf(sequence)->GetShot(shot); }
+
+    /// The log's lines of these names, in order.
+    std::vector<std::string> Lines(const std::vector<std::string>& names) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : host.log.calls) {
+            const std::string name = line.substr(0, line.find(' '));
+            const bool traced = name.starts_with("Storyboard::") && std::ranges::count(names, "Storyboard::");
+            if (traced || std::ranges::count(names, name)) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+
+    TestHost host;
+    TestEditor editor;
+    TracingStoryboard board;
+};
+
+TEST_P(LayoutOrderTest, TheHostSeesTheCallsInOrder)
+{
+    GetParam().act(*this);
+    EXPECT_THAT(Lines(GetParam().lines), testing::ElementsAreArray(GetParam().expected));
+}
+
+const std::string defaultCursor = "SetCursorID " + std::to_string(ID_CUR_DEFAULT);
+
+const Case cases[] = {
+    {.name = "ClearingGivesBackSequencePicturesThenTheirNamesThenShotPicturesThenTheirNames",
+     .act =
+         [](LayoutOrderTest& test) {
+             test.LoadOpen({1});
+             test.Log();
+             test.board.ResetToEmptyStory();
+         },
+     .lines = {"DeleteDynamicIcon"},
+     .expected = {"DeleteDynamicIcon", "DeleteDynamicIcon A", "DeleteDynamicIcon", "DeleteDynamicIcon a"}},
+    {.name = "ARefreshGivesBackEachOldPictureOnceItsSuccessorIsMade",
+     .act =
+         [](LayoutOrderTest& test) {
+             test.LoadOpen({2});
+             test.ShotOf(0, 0)->SetName(L"z");
+             test.Log();
+             test.board.RefreshThumbnail(test.SequenceOf(0), test.ShotOf(0, 0));
+         },
+     .lines = {"CreateThumbnail", "CreateTextLabel", "DeleteDynamicIcon"},
+     .expected = {"CreateThumbnail", "DeleteDynamicIcon", "DeleteDynamicIcon", "CreateTextLabel z",
+                  "DeleteDynamicIcon a", "DeleteDynamicIcon A", "CreateThumbnail", "CreateTextLabel A"}},
+    {.name = "AnOpenSequenceIsPicturedWithItsShotsBeforeTheNextSequence",
+     .act =
+         [](LayoutOrderTest& test) {
+             test.LoadOpen({1, 1});
+             test.ForgetPictures();
+             test.Log();
+             test.host.Draw();
+         },
+     .lines = {"CreateThumbnail", "CreateTextLabel"},
+     .expected = {"CreateThumbnail", "CreateTextLabel A", "CreateThumbnail", "CreateTextLabel a", "CreateThumbnail",
+                  "CreateTextLabel B"}},
+    {.name = "TheLayoutAndTheDrawingGoThroughTheProtectedOperations",
+     .act =
+         [](LayoutOrderTest& test) {
+             test.LoadOpen({1});
+             test.ForgetPictures();
+             test.Log();
+             test.host.Draw();
+         },
+     .lines = {"Storyboard::", "CreateThumbnail", "CreateTextLabel"},
+     .expected = {"Storyboard::UpdateStory",
+                  "Storyboard::UpdateSequence A",
+                  "Storyboard::SetSequenceElementThumbnailAndTextLabel A",
+                  "Storyboard::GetSequenceElementThumbnail A",
+                  "Storyboard::CreateThumbnail a",
+                  "CreateThumbnail",
+                  "Storyboard::GetSequenceElementTextLabel A",
+                  "Storyboard::CreateTextLabel A",
+                  "CreateTextLabel A",
+                  "Storyboard::SetDraggingSequenceElement A",
+                  "Storyboard::SetShotElementPositionAndStacking a",
+                  "Storyboard::GetShotElementThumbnail a",
+                  "Storyboard::CreateThumbnail a",
+                  "CreateThumbnail",
+                  "Storyboard::GetShotElementTextLabel a",
+                  "Storyboard::CreateTextLabel a",
+                  "CreateTextLabel a",
+                  "Storyboard::SetDraggingShotElement a",
+                  "Storyboard::UpdateSequence",
+                  "Storyboard::UpdateTitleBarRegion",
+                  "Storyboard::DrawSequenceDisplayElement",
+                  "Storyboard::DrawSequenceDisplayElement A",
+                  "Storyboard::DrawShotDisplayElement a",
+                  "Storyboard::DrawShotDisplayElement"}},
+    {.name = "AShotNameThatASubclassDoesNotMakeIsNeitherAskedForNorDrawn",
+     .skipped = {"Storyboard::CreateTextLabel a"},
+     .act =
+         [](LayoutOrderTest& test) {
+             test.Log();
+             test.LoadOpen({1});
+             test.host.Draw();
+         },
+     .lines = {"CreateTextLabel", "RenderDynamicIcon2D"},
+     .expected = {"CreateTextLabel A", "RenderDynamicIcon2D", "RenderDynamicIcon2D A", "RenderDynamicIcon2D"}},
+    {.name = "AShotThatASubclassDoesNotDrawIsNotDrawn",
+     .skipped = {"Storyboard::DrawShotDisplayElement a"},
+     .act =
+         [](LayoutOrderTest& test) {
+             test.LoadOpen({1});
+             test.Log();
+             test.host.Draw();
+         },
+     .lines = {"RenderDynamicIcon2D"},
+     .expected = {"RenderDynamicIcon2D", "RenderDynamicIcon2D A"}},
+    {.name = "AGrabbedShotThatASubclassMakesNoPictureOfLeavesOnlyTheDimmedSlide",
+     .skipped = {"Storyboard::SetDraggingShotElement a"},
+     .act =
+         [](LayoutOrderTest& test) {
+             test.LoadOpen({1});
+             test.board.OnKeyDown(ID_KEY_CTRL);
+             test.Move(StoryboardFixture::ShotSlide(0));
+             test.board.OnLeftMouseDown(63, 197);
+             test.Move(StoryboardFixture::ShotSlide(0) + Vector2(20, 0));
+             test.Log();
+             test.host.Draw();
+         },
+     .lines = {"RenderDynamicIcon2D"},
+     .expected = {"RenderDynamicIcon2D", "RenderDynamicIcon2D A", "RenderDynamicIcon2D", "RenderDynamicIcon2D a"}},
+    {.name = "TheTitleBarUnderThePointerTakesTheCursor",
+     .act =
+         [](LayoutOrderTest& test) {
+             test.Move(StoryboardFixture::playButton);
+             test.Log();
+             test.host.Draw();
+         },
+     .lines = {"SetCursorID"},
+     .expected = {defaultCursor}},
+    {.name = "ATitleBarThatASubclassDoesNotFindIsNotThere",
+     .skipped = {"Storyboard::UpdateTitleBarRegion"},
+     .act =
+         [](LayoutOrderTest& test) {
+             test.Move(StoryboardFixture::playButton);
+             test.Log();
+             test.host.Draw();
+         },
+     .lines = {"SetCursorID"},
+     .expected = {}},
+    {.name = "AFadeThatASubclassGivesEveryShotCoversTheStartOfPlayback",
+     .act =
+         [](LayoutOrderTest& test) {
+             Story* const story = MakeStory({1});
+             test.board.SetStory(story);
+             test.board.fadeHalfTime = 0.5F;
+             test.board.PlaybackStory(story);
+             test.Log();
+             test.host.Frame(0.1);
+         },
+     .lines = {"RenderGeometry2D"},
+     .expected = {"RenderGeometry2D"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Storyboard, LayoutOrderTest, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace Orvanto::Testing
