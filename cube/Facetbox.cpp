@@ -77,13 +77,14 @@ bool Facetbox::Create()
     }
     stage = Stage::Created;
     pressTaken = false; // A cube that went during a press still takes its release, but a new one was not offered it.
+    images.Hold(renderer, cubeImages);
     homeTooltip = renderer->GetStringText(ID_STR_FB_TOOLTIP_HOME);
     lockTooltip = renderer->GetStringText(ID_STR_FB_TOOLTIP_LOCK);
     partTooltip = renderer->GetStringText(ID_STR_FB_TOOLTIP_PART);
     compassTooltip = renderer->GetStringText(ID_STR_FB_TOOLTIP_COMPASS);
     menuTooltip = renderer->GetStringText(ID_STR_FB_TOOLTIP_CONTEXT);
-    activeUCS = worldUCSName = renderer->GetStringText(ID_STR_FB_UCS_WORLDSPACE);
-    HoldResources();
+    worldUCSName = renderer->GetStringText(ID_STR_FB_UCS_WORLDSPACE);
+    SetActiveUCS(worldUCSName.c_str(), true);
     return true;
 }
 

@@ -28,17 +28,12 @@ double RollOf(int button, FacetboxParameters::Location location)
     }
 }
 
-/// False, with the scene bounds unchanged, when nothing is selected.
-bool BoundSceneBySelection(CameraOperations& engine)
+/// From the selection's bounds as the host last worked them out.
+void BoundSceneBySelection(CameraOperations& engine)
 {
-    engine.RecalculateSelectionBounds();
-    if (!engine.IsGeometrySelected()) {
-        return false;
-    }
     const ApplicationParameters& settings = engine.GetApplicationParameters();
     engine.SetSceneBoundingSphere(settings.selectionBoundRadius, settings.selectionBoundCentre);
     engine.SetSceneBoundingBox(settings.selectionBoundBox, settings.selectionBoundCentre);
-    return true;
 }
 
 } // namespace
@@ -173,15 +168,24 @@ void Facetbox::LockToCurrentSelection(bool toggle)
     CameraOperations& engine = *cameraOperations;
     bool& locked = engine.GetApplicationParameters().lockToSelection;
     if (!toggle || !locked) {
-        locked = BoundSceneBySelection(engine) || locked;
+        engine.RecalculateSelectionBounds();
+        if (engine.IsGeometrySelected()) {
+            BoundSceneBySelection(engine);
+            locked = true;
+        }
         return;
     }
 
+    // Unlocked, the scene is bounded by the selection, if any, and else by all of it.
+    engine.RecalculateSelectionBounds();
     if (!parameters.simpleUCSMode) {
         engine.ResetUCSBoundingSphere();
         engine.ResetUCSBoundingBox();
     }
-    if (!BoundSceneBySelection(engine)) {
+    if (engine.IsGeometrySelected()) {
+        engine.RecalculateSelectionBounds();
+        BoundSceneBySelection(engine);
+    } else {
         engine.ResetSceneBoundingSphere();
         engine.ResetSceneBoundingBox();
     }

@@ -52,9 +52,9 @@ bool Facetbox::OnMouseMove(int x, int y)
     LetGoIfUnusable();
     const bool mayDrag = pressed && !dragActive && parameters.dragEnabled && hoveredPart != Cube::noPart;
     if (mayDrag && Stray(Vector2(pressX, pressY), Vector2(x, y)) > parameters.dragThreshold) {
+        // The orbit starts where the pointer is now, and turns from the next move on.
         BeginDrag(x, y);
-    }
-    if (dragActive) {
+    } else if (dragActive) {
         FeedDrag(x, y);
     }
     return dragActive;
@@ -95,31 +95,39 @@ void Facetbox::BeginDrag(int x, int y)
     dragActive = true;
     engine.ConstrainPivotToViewport();
     observers.Notify(&FacetboxObserver::OnDragStarted, GetFacetboxPartForObserver());
-    if (dragActive) {
-        engine.EndOperation(OPERATION_TYPE_ALL_OPERATIONS);
-        engine.EndShot();
-    }
-    // Any of those who were told may have cut the drag short.
     if (!dragActive) {
         return;
     }
 
+    // The ends below see the cube's turning settings. Their observers too may cut the drag short.
     const bool onCompass = Cube::IsCompassPart(hoveredPart);
-    drag.Begin(*cameraOperations, rewindHistory);
-    BorrowOrbitSettings(onCompass);
+    drag.Begin(engine, rewindHistory);
+    BorrowTurnSettings(onCompass);
+    engine.EndOperation(OPERATION_TYPE_ALL_OPERATIONS);
+    engine.EndShot();
+    if (!dragActive) {
+        return;
+    }
+
+    BorrowOrbitAxis(onCompass);
     drag.BeginOperation(OPERATION_TYPE_ORBIT, onCompass ? pressX : x, onCompass ? pressY : y);
     ShowOrbitStart(engine);
     drag.OpenRecord();
 }
 
-/// The compass is a turntable in the frame that it shows. The body turns in the world's, and may snap.
-void Facetbox::BorrowOrbitSettings(bool onCompass)
+/// The compass keeps the view level. The body does when the cube is set to keep the scene up.
+void Facetbox::BorrowTurnSettings(bool onCompass)
 {
-    CameraOperations& engine = *cameraOperations;
-    const ApplicationParameters& settings = engine.GetApplicationParameters();
     drag.Borrow(&ApplicationParameters::orbitMultiplier, parameters.dragOrbitMultiplier);
     drag.Borrow(&ApplicationParameters::preserveOrbitUpDirection, onCompass || parameters.keepUpDirection);
     drag.Borrow(&ApplicationParameters::alignOrbitUpDirection, !onCompass && parameters.keepUpDirection);
+}
+
+/// The compass is a turntable in the frame that it shows. The body turns in the world's, and may snap.
+void Facetbox::BorrowOrbitAxis(bool onCompass)
+{
+    CameraOperations& engine = *cameraOperations;
+    const ApplicationParameters& settings = engine.GetApplicationParameters();
     drag.Borrow(&ApplicationParameters::doCustomOrbit, true);
     if (onCompass) {
         drag.Borrow(&ApplicationParameters::customOrbitAxis, engine.GetWorldUpDirection());

@@ -168,15 +168,17 @@ void NavigationBar::EndDrag()
 
 void NavigationBar::PlaceToolbar()
 {
-    if (!toolbar) {
+    const auto held = toolbar;
+    if (!held) {
         return;
     }
 
-    // The offset first: whoever hears of the new position may ask for it.
-    toolbar->SetEdgeOffset(locationOffset);
+    // Whoever hears of the new position and reads the offset meanwhile replaces the stored one with the toolbar's.
+    const Vector2 offset = locationOffset;
     if (const Edge* edge = std::ranges::find(edges, location, &Edge::location); edge != std::end(edges)) {
-        toolbar->SetPosition(edge->position);
+        held->SetPosition(edge->position);
     }
+    held->SetEdgeOffset(offset);
 }
 
 void NavigationBar::ShowLocation()

@@ -5,8 +5,6 @@
 #include "camera/EngineCalls.h"
 #include "camera/Geometry.h"
 
-#include <span>
-
 namespace Orvanto {
 namespace {
 
@@ -65,15 +63,20 @@ constexpr WheelRow wheels[] = {
     {Gyrodial::WHEEL_TYPE_2D, {NAVBAR_ITEM_2D_WHEEL, ID_TEX_NavBar2DWheel, ID_STR_NAVBAR_TOOLTIP_2DWHEEL}},
 };
 
-constexpr ItemRow beforeHostItems[] = {
-    {button, {NAVBAR_ITEM_FACETBOX, ID_TEX_NavBarFacetbox, ID_STR_NAVBAR_TOOLTIP_FACETBOX}},
+constexpr ItemRow controls[] = {
     {{ITEM_TYPE_CLOSE, 10, 10, controlIconSize}, {NAVBAR_ITEM_CLOSE, ID_TEX_NavBarClose, ID_STR_NAVBAR_TOOLTIP_CLOSE}},
     {{ITEM_TYPE_CUSTOMIZE, 10, 10, controlIconSize},
      {NAVBAR_ITEM_CUSTOMIZE, ID_TEX_NavBarCustomize, ID_STR_NAVBAR_TOOLTIP_CUSTOMIZE}},
     {{ITEM_TYPE_GRIP, 24, 12}, {NAVBAR_ITEM_GRIP, ID_TEX_NONE, ID_STR_NAVBAR_TOOLTIP_GRIP}},
-    {flyout, wheels[0].face},
-    {separator, {NAVBAR_ITEM_SEPARATOR_BEFORE_APPLICATION}},
 };
+
+constexpr ItemRow facetboxButton = {button,
+                                    {NAVBAR_ITEM_FACETBOX, ID_TEX_NavBarFacetbox, ID_STR_NAVBAR_TOOLTIP_FACETBOX}};
+
+/// The flyout shows its first wheel until the toolbar chooses another.
+constexpr ItemRow wheelFlyout = {flyout, {NAVBAR_ITEM_FULL_NAVIGATION_WHEEL}};
+
+constexpr ItemRow separatorBefore = {separator, {NAVBAR_ITEM_SEPARATOR_BEFORE_APPLICATION}};
 
 constexpr ItemRow afterHostItems[] = {
     {separator, {NAVBAR_ITEM_SEPARATOR_AFTER_APPLICATION}},
@@ -99,6 +102,10 @@ ToolbarItem MakeItem(const Kind& kind, const Face& face, Renderer& renderer)
         for (const WheelRow& row : wheels) {
             item.GetFlyoutItems().Append(MakeItem(flyoutChild, row.face, renderer));
         }
+        const ToolbarItem& first = item.GetFlyoutItems().GetAt(0);
+        item.SetIcon(first.GetIcon());
+        item.SetTag(first.GetTag());
+        item.SetTooltip(first.GetTooltip());
     }
     return item;
 }
@@ -134,26 +141,35 @@ bool HasHostItems(const ToolbarItem::List& items)
 void NavigationBar::PopulateItems()
 {
     const auto held = toolbar;
-    const auto append = [&](std::span<const ItemRow> rows) {
-        if (!toolbar || toolbar != held || !renderer) {
-            return false;
-        }
-        for (const auto& [kind, face] : rows) {
-            ToolbarItem item = MakeItem(kind, face, *renderer);
-            item.SetExcluded((face.tag == NAVBAR_ITEM_FACETBOX && (facetboxButtonExcluded || facetboxShown)) ||
-                             (face.tag == NAVBAR_ITEM_GRIP && IsLinkedToFacetbox()));
-            toolbar->GetItems().Append(item);
-        }
-        return true;
+    const auto mayGoOn = [&] { return toolbar && toolbar == held && renderer; };
+    const auto make = [&](const ItemRow& row) {
+        ToolbarItem item = MakeItem(row.kind, row.face, *renderer);
+        item.SetExcluded((row.face.tag == NAVBAR_ITEM_FACETBOX && (facetboxButtonExcluded || facetboxShown)) ||
+                         (row.face.tag == NAVBAR_ITEM_GRIP && IsLinkedToFacetbox()));
+        return item;
     };
+    if (!mayGoOn()) {
+        return;
+    }
 
-    if (append(beforeHostItems)) {
-        PopulateApplicationItems();
+    // The cube button goes first, also before whatever the list held already.
+    ToolbarItem::List& items = held->GetItems();
+    for (const ItemRow& row : controls) {
+        items.Append(make(row));
     }
-    if (append(afterHostItems)) {
-        ScaleItems(scaleFactor);
-        OnItemsPopulated();
+    items.InsertAt(0, make(facetboxButton));
+    items.Append(make(wheelFlyout));
+    items.Append(make(separatorBefore));
+    PopulateApplicationItems();
+
+    if (!mayGoOn()) {
+        return; // An observer destroyed the bar while it was asked for its items.
     }
+    for (const ItemRow& row : afterHostItems) {
+        items.Append(make(row));
+    }
+    ScaleItems(scaleFactor);
+    OnItemsPopulated();
 }
 
 void NavigationBar::PopulateApplicationItems()

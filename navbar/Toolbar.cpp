@@ -95,7 +95,8 @@ bool Toolbar::UpdateTextures(bool releaseOnly)
             }
         }
         for (const Picture& picture :
-             {flyoutIcon, gripHandleIcons[0], gripHandleIcons[1], moreControlsIcons[0], moreControlsIcons[1]}) {
+             {flyoutIcon, gripHandleIcons[ORIENTATION_HORIZONTAL], gripHandleIcons[ORIENTATION_VERTICAL],
+              moreControlsIcons[ORIENTATION_HORIZONTAL], moreControlsIcons[ORIENTATION_VERTICAL]}) {
             images.push_back(picture.image);
         }
         for (const Corners& corners : {cornerIcons, cornerHighlightedIcons}) {

@@ -257,12 +257,11 @@ void Toolbar::Drop()
     SettleInViewport();
     OnToolbarDragged();
 
-    // The observers have seen the toolbar docked. The user sees it slide there.
+    // The observers have seen the toolbar docked. The user sees it slide there, or with the next layout.
+    slide.wanted = true;
     if (CanLayOut()) {
         toolbarBounds.center = {dropped.center.x, dropped.center.y};
-        slide.wanted = true;
         RecalculateLayout();
-        slide.wanted = slide.inProgress;
     }
     if (renderer) {
         renderer->SetCursorID(ID_CUR_DEFAULT);

@@ -34,6 +34,12 @@ bool TestEngine::BeginOperation(OperationType type, int x, int y)
     return CameraOperations::BeginOperation(type, x, y);
 }
 
+bool TestEngine::UpdateOperationParams(int x, int y, OperationType type)
+{
+    Note(log, "UpdateOperationParams", type);
+    return CameraOperations::UpdateOperationParams(x, y, type);
+}
+
 bool TestEngine::EndOperation(OperationType type)
 {
     Note(log, "EndOperation", type);

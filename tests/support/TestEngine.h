@@ -56,6 +56,9 @@ public:
     void Refresh() override;
 
     bool BeginOperation(OperationType type, int x, int y) override;
+    /// The pointer's moves. The other two kinds of input are not written.
+    bool UpdateOperationParams(int x, int y, OperationType type) override;
+    using CameraOperations::UpdateOperationParams;
     bool EndOperation(OperationType type) override;
     bool EndShot() override;
     void SetUCSBoundingSphere(double radius, Vector3 centre) override;

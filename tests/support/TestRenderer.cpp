@@ -161,6 +161,12 @@ void TestRenderer::UnloadTexture(TextureID id)
     Require(loadedImages.erase(id) == 1, "an image was unloaded that was not loaded");
 }
 
+void TestRenderer::GetString(int id, wchar_t* buffer, int capacity)
+{
+    Note(log, "GetString", id);
+    NullRenderer::GetString(id, buffer, capacity);
+}
+
 PixelIcon2D* TestRenderer::CreatePixelIcon2D(TextureID id)
 {
     Note(log, "CreatePixelIcon2D", id);

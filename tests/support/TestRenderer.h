@@ -99,6 +99,7 @@ public:
     void ApplyTextureUsage() override;
     bool LoadTexture(TextureID id) override;
     void UnloadTexture(TextureID id) override;
+    void GetString(int id, wchar_t* buffer, int capacity) override;
     bool BeginRender(const Box2& viewport, const CameraParameters& camera, RenderMode mode) override;
     void EndRender() override;
     bool RenderGeometry(unsigned count, const float* vertices, const float* texCoords, const MaterialParams* material,

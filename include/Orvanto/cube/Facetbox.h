@@ -367,7 +367,8 @@ private:
     void MeasureProximity();
 
     void BeginDrag(int x, int y);
-    void BorrowOrbitSettings(bool onCompass);
+    void BorrowTurnSettings(bool onCompass);
+    void BorrowOrbitAxis(bool onCompass);
     void FeedDrag(int x, int y);
 
     bool PressButton(int button);
