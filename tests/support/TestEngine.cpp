@@ -31,7 +31,14 @@ void TestEngine::Refresh()
 bool TestEngine::BeginOperation(OperationType type, int x, int y)
 {
     Note(log, "BeginOperation", type);
+    cursor = Vector2(x, y);
     return CameraOperations::BeginOperation(type, x, y);
+}
+
+bool TestEngine::UpdateOperationParams(int x, int y, OperationType type)
+{
+    cursor = Vector2(x, y);
+    return CameraOperations::UpdateOperationParams(x, y, type);
 }
 
 bool TestEngine::EndOperation(OperationType type)

@@ -56,6 +56,8 @@ public:
     void Refresh() override;
 
     bool BeginOperation(OperationType type, int x, int y) override;
+    using CameraOperations::UpdateOperationParams;
+    bool UpdateOperationParams(int x, int y, OperationType type) override;
     bool EndOperation(OperationType type) override;
     bool EndShot() override;
     void SetUCSBoundingSphere(double radius, Vector3 centre) override;
@@ -75,6 +77,7 @@ public:
     TestClock clock;
     CameraParameters hostCamera = StandardCamera();
     int camerasApplied = 0;
+    Vector2 cursor; ///< The latest pointer handed to an operation, y downward from the top edge.
     bool redrawWanted = false;
     CallLog* log = nullptr;
 
