@@ -202,7 +202,14 @@ void Gesture::AtEnd(std::function<void()> undo)
 void Gesture::BeginOperation(OperationType type, int x, int y)
 {
     if (engine) {
-        StartOperation(type, x, Viewport(*engine).FlipY(y));
+        BeginOperation(type, x, y, Viewport(*engine).height);
+    }
+}
+
+void Gesture::BeginOperation(OperationType type, int x, int y, int viewportHeight)
+{
+    if (engine) {
+        StartOperation(type, x, Viewport(0, viewportHeight).FlipY(y));
     }
 }
 
@@ -224,7 +231,14 @@ void Gesture::StartOperation(OperationType type, int x, int engineY)
 void Gesture::Drag(OperationType type, int x, int y)
 {
     if (Runs(type)) {
-        engine->UpdateOperationParams(x, Viewport(*engine).FlipY(y), type);
+        Drag(type, x, y, Viewport(*engine).height);
+    }
+}
+
+void Gesture::Drag(OperationType type, int x, int y, int viewportHeight)
+{
+    if (Runs(type)) {
+        engine->UpdateOperationParams(x, Viewport(0, viewportHeight).FlipY(y), type);
     }
 }
 

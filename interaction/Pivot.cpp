@@ -11,7 +11,11 @@ namespace Orvanto {
 
 ScenePick PickScene(CameraOperations& engine, Renderer* renderer, int x, int y)
 {
-    const Viewport viewport(engine);
+    return PickScene(engine, renderer, x, y, Viewport(engine));
+}
+
+ScenePick PickScene(CameraOperations& engine, Renderer* renderer, int x, int y, const Viewport& viewport)
+{
     ScenePick pick;
     GetScreenRay(x, y, viewport.width, viewport.height, HostCamera(engine), pick.origin, pick.direction);
     pick.hit = renderer && renderer->QueryMouseRaySceneIntersection(x, y, pick.origin, pick.direction, pick.point) &&

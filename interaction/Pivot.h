@@ -11,6 +11,7 @@ namespace Orvanto {
 
 class PivotBall;
 class Renderer;
+struct Viewport;
 
 struct ScenePick {
     Vector3 origin; ///< The pointer's ray.
@@ -19,8 +20,10 @@ struct ScenePick {
     bool hit = false;
 };
 
-/// Looks through an overlay pixel of the host's camera. Without a renderer nothing is hit.
+/// Looks through an overlay pixel of the host's camera, in the engine's viewport or in `viewport`. Without a renderer
+/// nothing is hit.
 ScenePick PickScene(CameraOperations& engine, Renderer* renderer, int x, int y);
+ScenePick PickScene(CameraOperations& engine, Renderer* renderer, int x, int y, const Viewport& viewport);
 
 /// Changes the pivot of the host's camera, and gives that camera. A point that is not finite changes nothing.
 CameraParameters MovePivot(CameraOperations& engine, const Vector3& pivot);

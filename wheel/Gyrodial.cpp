@@ -223,48 +223,74 @@ void Gyrodial::SetDefaultWheelType(WheelType type)
 
 void Gyrodial::SetActiveWheel(WheelType type)
 {
-    if (destroying || (!IsWheel(type) && type != WHEEL_TYPE_NONE)) {
+    if (destroying) {
         return;
     }
+    // A value that names no wheel leaves the open one, or none, as it is, and shows and sizes it all the same.
+    TrackMenu* const wanted = IsWheel(type) ? &trackMenus[type] : type == WHEEL_TYPE_NONE ? nullptr : activeTrackMenu;
     const bool wasCreated = created;
-    if (type != GetActiveWheel()) {
+    if (wanted != activeTrackMenu) {
         CancelGesture();
     }
     if (wasCreated && !created) {
         return;
     }
+
+    TrackMenu* const former = std::exchange(activeTrackMenu, wanted);
+    if (IsWheel(type) && !Open(type)) {
+        // An observer that heard of the welcome screen has chosen another wheel meanwhile, or none.
+        if (former != activeTrackMenu) {
+            PutAway(former);
+        }
+        return;
+    }
+    if (type == WHEEL_TYPE_NONE) {
+        Close();
+    }
+
+    TrackMenu* const shown = activeTrackMenu;
+    const bool changed = former != shown;
+    if (shown) {
+        // While another wheel had the input, this one heard nothing of the pointer.
+        Resize(GetActiveWheel());
+        if (changed) {
+            shown->OnMouseMove(mouseX, mouseY);
+            if (renderer && shown->GetEnabled()) {
+                renderer->SetCursorID(shown->GetCursorID());
+            }
+        }
+        // Showing comes first, so that what both wheels draw stays loaded.
+        shown->SetVisible(true);
+    }
+    PutAway(changed ? former : nullptr);
+    if (renderer) {
+        renderer->ApplyTextureUsage();
+    }
     RequestRedraw(cameraOperations);
-    IsWheel(type) ? Open(type) : Close();
+
+    if (changed && activeTrackMenu == shown) {
+        shown ? observers.Notify(&GyrodialObserver::OnActiveWheelChanged, type)
+              : observers.Notify(&GyrodialObserver::OnWheelClosed);
+    }
 }
 
-void Gyrodial::Open(WheelType type)
+bool Gyrodial::Open(WheelType type)
 {
-    TrackMenu& menu = trackMenus[type];
-    TrackMenu* const former = std::exchange(activeTrackMenu, &menu);
-    const bool changed = former != &menu;
-    defaultWheelType = type;
-    closeHUDTimer->Stop();
-    tooltipTimer->Start(tooltipPollSeconds, true);
-    DismissWelcome();
-
-    // While another wheel had the input, this one heard nothing.
-    Resize(type);
+    TrackMenu& menu = *activeTrackMenu;
+    const bool wasCreated = created;
     SetModifier(menu, ID_KEY_SHIFT, menu.IsModifierADown(), shiftHeld);
     SetModifier(menu, ID_KEY_CTRL, menu.IsModifierBDown(), ctrlHeld);
-    if (changed) {
-        menu.OnMouseMove(mouseX, mouseY);
-    }
-
-    // Showing comes first, so that what both wheels draw stays loaded.
-    menu.SetVisible(true);
-    PutAway(changed ? former : nullptr);
-
+    defaultWheelType = type;
     if (welcomeTrackMenu) {
+        DismissWelcome();
         observers.Notify(&GyrodialObserver::OnWelcomeClosed);
+        if (activeTrackMenu != &menu || (wasCreated && !created)) {
+            return false;
+        }
     }
-    if (changed && activeTrackMenu == &menu) {
-        observers.Notify(&GyrodialObserver::OnActiveWheelChanged, type);
-    }
+    closeHUDTimer->Stop();
+    tooltipTimer->Start(tooltipPollSeconds, true);
+    return true;
 }
 
 void Gyrodial::Close()
@@ -273,10 +299,6 @@ void Gyrodial::Close()
     tooltipTimer->Stop();
     if (created && parameters.showMessages) {
         closeHUDTimer->Start(reactivateMessageSeconds, false);
-    }
-    if (TrackMenu* const former = std::exchange(activeTrackMenu, nullptr)) {
-        PutAway(former);
-        observers.Notify(&GyrodialObserver::OnWheelClosed);
     }
 }
 

@@ -31,12 +31,14 @@ void TestEngine::Refresh()
 bool TestEngine::BeginOperation(OperationType type, int x, int y)
 {
     Note(log, "BeginOperation", type);
+    cursor = Vector2(x, y);
     return CameraOperations::BeginOperation(type, x, y);
 }
 
 bool TestEngine::UpdateOperationParams(int x, int y, OperationType type)
 {
     Note(log, "UpdateOperationParams", type);
+    cursor = Vector2(x, y);
     return CameraOperations::UpdateOperationParams(x, y, type);
 }
 

@@ -78,6 +78,7 @@ public:
     TestClock clock;
     CameraParameters hostCamera = StandardCamera();
     int camerasApplied = 0;
+    Vector2 cursor; ///< The latest pointer handed to an operation, y downward from the top edge.
     bool redrawWanted = false;
     CallLog* log = nullptr;
 

@@ -164,6 +164,76 @@ TEST_F(WheelTest, PivotPickEndingOffTheModelPutsThePivotBack)
     EXPECT_EQ(History().GetElementCount(), 0);
 }
 
+TEST_F(WheelTest, SectorsThatDriveTheEngineReadThePointerInTheWheelsViewport)
+{
+    // The host has told the wheel of its viewport, but not yet the engine.
+    constexpr Vector2 viewport(1000, 700);
+    wheel.SetViewportSize(static_cast<int>(viewport.x), static_cast<int>(viewport.y));
+    Parameters().preserveSceneUp = false;
+    struct Case {
+        Gyrodial::WheelType type;
+        Sector sector;
+        KeyID held;
+    };
+    for (const Case& c : {Case{WHEEL_TYPE_TOUR_BUILDING, Sector::UpDown, ID_KEY_DELETE},
+                          Case{WHEEL_TYPE_TOUR_BUILDING, Sector::Forward, ID_KEY_DELETE},
+                          Case{WHEEL_TYPE_FULL_NAVIGATION, Sector::Orbit, ID_KEY_SHIFT}}) {
+        SCOPED_TRACE(static_cast<int>(c.sector));
+        wheel.OnKeyDown(c.held);
+        OpenAt(c.type, c.sector);
+        Press();
+        EXPECT_TRUE(Runs());
+        EXPECT_EQ(host.engine.cursor, Vector2(x, viewport.y - 1 - y));
+        MoveBy({5, 20});
+        EXPECT_EQ(host.engine.cursor, Vector2(x, viewport.y - 1 - y));
+        Release();
+        wheel.OnKeyUp(c.held);
+        host.Settle();
+    }
+
+    // Through the middle of that viewport the ray runs along the view, to the middle of the cube's face.
+    host.SetCamera(StandardCamera());
+    wheel.OnKeyDown(ID_KEY_CTRL);
+    OpenAt(WHEEL_TYPE_FULL_NAVIGATION, Sector::Orbit, viewport * 0.5);
+    Press();
+    Release();
+    EXPECT_THAT(host.Camera().pivot, IsNear(Vector3(0, 0, 2), 1e-9));
+}
+
+TEST_F(WheelTest, OnlyTheSectorsThatTurnOrZoomAboutThePivotMoveTheBall)
+{
+    PivotBall& ball = *wheel.GetPivotBall();
+    const Vector3 marked(7, 7, 7);
+    for (const KeyID held : {ID_KEY_SHIFT, ID_KEY_DELETE}) {
+        ball.SetPosition(marked);
+        OpenAt(WHEEL_TYPE_FULL_NAVIGATION, Sector::Zoom);
+        wheel.OnKeyDown(held);
+        Press();
+        MoveBy({80, 60});
+        const bool shown = ball.IsVisible();
+        Release();
+        wheel.OnKeyUp(held);
+        host.Settle();
+        if (held == ID_KEY_SHIFT) {
+            EXPECT_FALSE(shown);
+            EXPECT_EQ(ball.GetPosition(), marked) << "a rectangle zoom has no ball";
+        } else {
+            EXPECT_TRUE(shown);
+            EXPECT_NE(ball.GetPosition(), marked);
+        }
+    }
+    for (const Sector sector : {Sector::Pan, Sector::Look, Sector::Walk}) {
+        ball.SetPosition(marked);
+        OpenAt(WHEEL_TYPE_FULL_NAVIGATION, sector);
+        Press();
+        MoveBy({20, 20});
+        EXPECT_FALSE(ball.IsVisible());
+        Release();
+        host.Settle();
+        EXPECT_EQ(ball.GetPosition(), marked);
+    }
+}
+
 TEST_F(WheelTest, RollDialSitsOnThePivotAndItsNeedleShowsWhereUpWas)
 {
     CameraParameters camera = host.Camera();

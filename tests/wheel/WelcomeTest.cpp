@@ -84,6 +84,16 @@ TEST(WelcomeTest, TabsTurnThePageAndTheScreenMovesWithBothMaps)
     EXPECT_EQ(rig.wheel.GetWelcomeTrackMenu()->GetRegionMap()->GetBounds().Min(), Vector2(120, 40));
 }
 
+TEST(WelcomeTest, ScreenMadeAgainWhereItWasPlacedHasItsMapUnderItsPicture)
+{
+    WelcomeRig rig;
+    rig.wheel.Create();
+    EXPECT_EQ(rig.host.Frame().images.at(0).bounds.Min(), Vector2(100, 50));
+    EXPECT_EQ(rig.wheel.GetWelcomeTrackMenu()->GetRegionMap()->GetBounds().Min(), Vector2(100, 50));
+    rig.GlideTo(wheelPicture);
+    EXPECT_TRUE(rig.wheel.IsOverWelcome());
+}
+
 TEST(WelcomeTest, FoldsAwayFromThePointerAndIsSkippedOnceUsed)
 {
     WelcomeRig rig;

@@ -48,6 +48,29 @@ struct WheelLog : GyrodialObserver {
     std::function<void()> answer = [] {};
 };
 
+/// Writes the wheel's notifications into a host's call log, among the host's calls: "OnActiveWheelChanged 2".
+struct LoggingGyrodialObserver : GyrodialObserver {
+    LoggingGyrodialObserver(Gyrodial& wheel, CallLog& log) : GyrodialObserver(&wheel), log(log)
+    {
+        wheel.AddObserver(this);
+    }
+    ~LoggingGyrodialObserver() override { GetGyrodial()->RemoveObserver(this); }
+
+    void OnActiveWheelChanged(Gyrodial::WheelType type) override { Note(&log, "OnActiveWheelChanged", type); }
+    void OnWheelClosed() override { Note(&log, "OnWheelClosed"); }
+    void OnRegionClicked(int id) override { Note(&log, "OnRegionClicked", id); }
+    void OnRegionDragStarted(int id) override { Note(&log, "OnRegionDragStarted", id); }
+    void OnRegionDragEnded() override { Note(&log, "OnRegionDragEnded"); }
+    void OnKeyDown(KeyID key) override { Note(&log, "OnKeyDown", key); }
+    void OnKeyUp(KeyID key) override { Note(&log, "OnKeyUp", key); }
+    void OnWelcomeItemClicked(int item) override { Note(&log, "OnWelcomeItemClicked", item); }
+    void OnWelcomeClosed() override { Note(&log, "OnWelcomeClosed"); }
+    void OnWelcomeItemMouseEnter() override { Note(&log, "OnWelcomeItemMouseEnter"); }
+    void OnWelcomeItemMouseExit() override { Note(&log, "OnWelcomeItemMouseExit"); }
+
+    CallLog& log;
+};
+
 /// A wheel in a host, on the embedded region maps, with a user's hand on the mouse.
 struct WheelRig {
     static constexpr Vector2 middle{400, 300};

@@ -117,8 +117,13 @@ void GestureRegionListener::OnLeftMouseUp(int x, int y)
 
 void GestureRegionListener::Operate(OperationType type)
 {
-    gesture.BeginOperation(type, mouseX, mouseY);
+    gesture.BeginOperation(type, mouseX, mouseY, MenuViewport().height);
     gesture.OpenRecord();
+}
+
+void GestureRegionListener::Steer(OperationType type)
+{
+    gesture.Drag(type, mouseX, mouseY, MenuViewport().height);
 }
 
 void GestureRegionListener::Finish()
@@ -141,7 +146,7 @@ void ForwardRegionListener::OnPress(CameraOperations& engine)
     FreezeRegion();
     engine.AutoSwitchToPerspectiveProjection();
     engine.RecalculateSceneBounds();
-    const ScenePick pick = PickScene(engine, menu.GetRenderer(), mouseX, mouseY);
+    const ScenePick pick = PickScene(engine, menu.GetRenderer(), mouseX, mouseY, MenuViewport());
     picked = pick.hit;
     if (!picked) {
         return;
@@ -288,7 +293,8 @@ void PivotPickRegionListener::OnPress(CameraOperations& engine)
 void PivotPickRegionListener::PickPivotAtCursor(CameraOperations& engine)
 {
     const bool inViewport = MenuViewport().Box().IsPointInside(Pointer());
-    const ScenePick pick = inViewport ? PickScene(engine, menu.GetRenderer(), mouseX, mouseY) : ScenePick();
+    const ScenePick pick =
+        inViewport ? PickScene(engine, menu.GetRenderer(), mouseX, mouseY, MenuViewport()) : ScenePick();
     picked = pick.hit;
     if (picked) {
         gesture.ShowPivotBall(wheel.GetPivotBall(), MovePivot(engine, pick.point));

@@ -23,8 +23,10 @@ protected:
     virtual void OnRelease(CameraOperations& /*engine*/) { Finish(); }
     void OnCancel() override { gesture.End(); }
 
-    /// Begins an operation at the pointer, and its history record.
+    /// Begins an operation at the pointer, and its history record. The pointer's row is turned over in the menu's
+    /// viewport, in which the pointer was given.
     void Operate(OperationType type);
+    void Steer(OperationType type);
     void Finish();
 
     Gesture gesture;
@@ -39,7 +41,7 @@ public:
 
 private:
     void OnPress(CameraOperations& engine) override;
-    void OnDrag(CameraOperations&) override { gesture.Drag(OPERATION_TYPE_ZOOM, mouseX, mouseY); }
+    void OnDrag(CameraOperations&) override { Steer(OPERATION_TYPE_ZOOM); }
     void OnRelease(CameraOperations& engine) override;
 
     /// From -1 at the limit behind, through 0 at the start, to 1 at the point.
@@ -58,7 +60,7 @@ public:
 
 private:
     void OnPress(CameraOperations& engine) override;
-    void OnDrag(CameraOperations&) override { gesture.Drag(OPERATION_TYPE_HEIGHT, mouseX, mouseY); }
+    void OnDrag(CameraOperations&) override { Steer(OPERATION_TYPE_HEIGHT); }
     void DrawSlider(const OverlayPass& pass) const;
 
     double startRatio = 0;
@@ -73,7 +75,7 @@ public:
 
 private:
     void OnPress(CameraOperations& engine) override;
-    void OnDrag(CameraOperations&) override { gesture.Drag(OPERATION_TYPE_ROLL, mouseX, mouseY); }
+    void OnDrag(CameraOperations&) override { Steer(OPERATION_TYPE_ROLL); }
 };
 
 /// Sets the pivot on the model. A release off the model puts the old one back.

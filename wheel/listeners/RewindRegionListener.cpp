@@ -69,13 +69,18 @@ void RewindRegionListener::OnCancel()
 
 void RewindRegionListener::ShowTimeline()
 {
-    if (History().IsTimelineOpen() || !Engine()) {
+    if (History().IsTimelineOpen()) {
         return;
     }
-    RequestRedraw(Engine());
     History().UpdateThumbnails();
-    History().OpenTimeline(PressPoint(), Engine()->GetCameraParameters());
-    openedTimeline = true;
+
+    // Opening puts the view the user has now into the latest element. Without an engine there is no such view, and the
+    // strip stays closed rather than overwrite that element with a made-up one.
+    if (CameraOperations* const engine = Engine()) {
+        History().OpenTimeline(PressPoint(), engine->GetCameraParameters());
+        openedTimeline = true;
+        RequestRedraw(Engine());
+    }
 }
 
 void RewindRegionListener::HideTimeline()

@@ -45,11 +45,11 @@ void ToolRegionListener::OnMouseMove(int x, int y)
 void ToolRegionListener::OnLeftMouseUp(int x, int y)
 {
     RegionListener::OnLeftMouseUp(x, y);
-    ShowMenu();
     if (tool) {
-        tool->SetViewportHUD(nullptr);
         tool->OnMouseUp(x, y);
+        tool->SetViewportHUD(nullptr);
     }
+    ShowMenu();
     ThawIfIdle();
 }
 
@@ -95,7 +95,9 @@ void ToolRegionListener::Wire(Tool& chosen)
     chosen.SetOrvanto(Engine());
     chosen.SetRenderer(menu.GetRenderer());
     chosen.SetRewindHistory(wheel.GetHistory());
-    chosen.SetPivotBall(wheel.GetPivotBall());
+
+    // Handed over at each press, so that a ball the wheel was given since, or lost, is never shown from here.
+    chosen.SetPivotBall(ShowsPivotBall(chosen) ? wheel.GetPivotBall() : nullptr);
 }
 
 void ToolRegionListener::LabelPivotBall(StringID label) const
@@ -305,7 +307,10 @@ ZoomRegionListener::ZoomRegionListener(TrackMenu* menu, Gyrodial* wheel, StringI
       rectangleAllowed(rectangleAllowed)
 {
     zoomTool.SetConstrainZoom(constrainZoom);
-    Need(innerLimitMessage, outerLimitMessage, ID_STR_GD_LBL_CURSOR_ZOOM, ID_STR_GD_LBL_CURSOR_ZOOMRECT);
+
+    // The rectangle's hint is held with the rest, though no gesture shows it yet.
+    Need(innerLimitMessage, outerLimitMessage, ID_STR_GD_LBL_CURSOR_ZOOM, ID_STR_GD_HUD_DRAW_RECT,
+         ID_STR_GD_LBL_CURSOR_ZOOMRECT);
 }
 
 Tool& ZoomRegionListener::PrepareTool()

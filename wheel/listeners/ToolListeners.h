@@ -35,6 +35,9 @@ protected:
     virtual Tool& PrepareTool() = 0;
 
     virtual bool TakesPressWhileAnimating() const { return false; }
+
+    /// Only the tools that turn or zoom about the pivot show the wheel's ball.
+    virtual bool ShowsPivotBall(const Tool& /*chosen*/) const { return false; }
     virtual void OnKey(KeyID key, bool down);
     void OnCancel() override;
 
@@ -58,6 +61,7 @@ public:
 private:
     Tool& PrepareTool() override;
     bool TakesPressWhileAnimating() const override { return true; }
+    bool ShowsPivotBall(const Tool&) const override { return true; }
 
     CenterTool centerTool;
 };
@@ -69,6 +73,7 @@ public:
 
 private:
     Tool& PrepareTool() override;
+    bool ShowsPivotBall(const Tool&) const override { return true; }
 
     StringID pivotLabel;
     StringID message;
@@ -103,6 +108,7 @@ public:
 
 private:
     Tool& PrepareTool() override;
+    bool ShowsPivotBall(const Tool& chosen) const override { return &chosen == &lookAtTool; }
     void OnKey(KeyID key, bool down) override;
 
     bool lookAtAllowed;
@@ -153,6 +159,7 @@ public:
 
 private:
     Tool& PrepareTool() override;
+    bool ShowsPivotBall(const Tool& chosen) const override { return &chosen == &zoomTool; }
     Tool& PrepareZoom();
     Tool& PrepareRectangle();
 

@@ -157,9 +157,12 @@ public:
     /// Anything else to undo. It runs last, and also from the destructor.
     void AtEnd(std::function<void()> undo);
 
-    /// Pointer positions are overlay pixels, y upward.
+    /// Pointer positions are overlay pixels, y upward. The engine counts rows from the top of the viewport in its
+    /// settings, or of one that the caller names by its height.
     void BeginOperation(OperationType type, int x, int y);
+    void BeginOperation(OperationType type, int x, int y, int viewportHeight);
     void Drag(OperationType type, int x, int y);
+    void Drag(OperationType type, int x, int y, int viewportHeight);
 
     /// For an operation that no pointer steers.
     void BeginOperation(OperationType type);

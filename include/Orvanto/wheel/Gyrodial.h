@@ -194,7 +194,8 @@ protected:
     }
 
 private:
-    void Open(WheelType type);
+    /// False when an observer that heard of the welcome screen moved the wheel on.
+    bool Open(WheelType type);
     void Close();
     void ReleaseOnMenu(int x, int y);
     void ToggleByHotKey();

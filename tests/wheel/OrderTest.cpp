@@ -1,0 +1,145 @@
+// The order in which a host sees the wheel's calls and notifications.
+
+#include "WheelFixture.h"
+
+#include "support/HistoryListener.h"
+
+namespace Orvanto::Testing {
+namespace {
+
+struct OrderCase {
+    const char* name;
+    bool welcome = false;
+    std::function<void(WheelRig&)> setUp = [](WheelRig&) {};
+    std::function<void(WheelRig&)> act;
+    std::vector<std::string_view> names; ///< The lines to look at: a call's name, or a word in what it names.
+    std::vector<std::string> expected;
+};
+
+/// A line that the test writes itself, to show the state at that point.
+void Say(WheelRig& rig, const std::string& what)
+{
+    rig.host.log.Add(what);
+}
+
+std::vector<std::string> Lines(const CallLog& log, const std::vector<std::string_view>& names)
+{
+    std::vector<std::string> found;
+    std::ranges::copy_if(log.calls, std::back_inserter(found), [&](std::string_view call) {
+        const std::string_view name = call.substr(0, call.find(' '));
+        return std::ranges::any_of(names, [&](std::string_view wanted) {
+            return name == wanted || (wanted.find(' ') != std::string_view::npos && call.ends_with(wanted));
+        });
+    });
+    return found;
+}
+
+const std::string cursor = std::to_string(ID_CUR_DEFAULT);
+std::string Narrow(const std::wstring& text)
+{
+    return {text.begin(), text.end()};
+}
+
+const std::string drawRect = " " + Narrow(TextOf(ID_STR_GD_HUD_DRAW_RECT));
+
+const OrderCase orderCases[] = {
+    {
+        .name = "a tool's drag ends before the wheel comes back",
+        .setUp = [](WheelRig& rig) { rig.OpenAt(WHEEL_TYPE_FULL_NAVIGATION, Sector::Orbit); },
+        .act =
+            [](WheelRig& rig) {
+                rig.Press();
+                rig.MoveBy({10, 10});
+                rig.host.log.Clear();
+                rig.Release();
+            },
+        .names = {"EndOperation", "SetCursorID"},
+        .expected = {"EndOperation 1", "SetCursorID " + cursor},
+    },
+    {
+        .name = "the welcome screen is closed before the wheel is shown",
+        .welcome = true,
+        .act = [](WheelRig& rig) { rig.wheel.SetActiveWheel(WHEEL_TYPE_FULL_NAVIGATION); },
+        .names = {"OnWelcomeClosed", "SetCursorID", "OnActiveWheelChanged"},
+        .expected = {"OnWelcomeClosed", "SetCursorID " + cursor, "SetCursorID " + cursor, "OnActiveWheelChanged 2"},
+    },
+    {
+        .name = "a value that names no wheel shows and sizes the open one again",
+        .setUp =
+            [](WheelRig& rig) {
+                rig.Open(WHEEL_TYPE_FULL_NAVIGATION);
+                rig.Parameters().largeWheelSize = 100;
+                rig.Menu().SetVisible(false);
+            },
+        .act =
+            [](WheelRig& rig) {
+                rig.wheel.SetActiveWheel(WHEEL_TYPE_COUNT);
+                Say(rig, "size " + std::to_string(static_cast<int>(rig.Menu().GetRegionMap()->GetWidth())));
+            },
+        .names = {"SetCursorID", "ApplyTextureUsage", "Refresh", "OnActiveWheelChanged", "size"},
+        .expected = {"Refresh", "SetCursorID " + cursor, "ApplyTextureUsage", "Refresh", "size 100"},
+    },
+    {
+        .name = "a value that names no wheel asks a closed one for a redraw",
+        .act = [](WheelRig& rig) { rig.wheel.SetActiveWheel(WHEEL_TYPE_COUNT); },
+        .names = {"SetCursorID", "ApplyTextureUsage", "Refresh", "OnActiveWheelChanged", "OnWheelClosed"},
+        .expected = {"ApplyTextureUsage", "Refresh"},
+    },
+    {
+        .name = "the zoom sectors hold the rectangle's hint while their wheel is open",
+        .act =
+            [](WheelRig& rig) {
+                rig.Open(WHEEL_TYPE_FULL_NAVIGATION);
+                Say(rig, "close");
+                rig.wheel.SetActiveWheel(WHEEL_TYPE_NONE);
+            },
+        .names = {"close", drawRect},
+        .expected = {"CreateMessageHUD" + drawRect, "close", "DeleteDynamicIcon" + drawRect},
+    },
+    {
+        .name = "without an engine a rewind click steps back and makes thumbnails, but opens no strip",
+        .setUp =
+            [](WheelRig& rig) {
+                rig.Travel(2);
+                rig.OpenAt(WHEEL_TYPE_2D, Sector::Rewind);
+                rig.wheel.SetOrvanto(nullptr);
+                for (int i = 0; i < rig.History().GetElementCount(); ++i) {
+                    rig.History().SetElementThumbnail(i, nullptr);
+                }
+            },
+        .act =
+            [](WheelRig& rig) {
+                rig.Click();
+                rig.host.Run(0.5);
+                Say(rig, rig.Menu().GetVisible() ? "shown" : "hidden");
+            },
+        .names = {"OnCurrentElementChanged", "CreateThumbnail", "OnTimelineOpened", "shown", "hidden"},
+        .expected = {"OnCurrentElementChanged 1", "CreateThumbnail", "CreateThumbnail", "CreateThumbnail", "shown"},
+    },
+};
+
+class OrderTest : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(OrderTest, HostSeesTheCallsInOrder)
+{
+    const OrderCase& order = GetParam();
+    WheelRig rig(order.welcome);
+    const LoggingGyrodialObserver observer(rig.wheel, rig.host.log);
+    const LoggingHistoryListener historyLog(rig.History(), rig.host.log);
+    order.setUp(rig);
+    rig.host.LogCalls();
+    rig.host.log.Clear();
+    order.act(rig);
+    EXPECT_EQ(Lines(rig.host.log, order.names), order.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, OrderTest, testing::ValuesIn(orderCases),
+                         [](const testing::TestParamInfo<OrderCase>& info) {
+                             std::string name = info.param.name;
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+} // namespace
+} // namespace Orvanto::Testing
