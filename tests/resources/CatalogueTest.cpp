@@ -137,18 +137,31 @@ std::vector<std::filesystem::path> FilesOf(Locale locale)
     return files;
 }
 
-// How a PNG stores its pixels: the colour type in its header. A few small images have a palette, all others RGBA.
+// How a PNG stores its pixels: the colour type in its header. All images are RGBA but these.
+constexpr int rgb = 2;
 constexpr int palette = 3;
 constexpr int rgba = 6;
-constexpr std::string_view paletteImages[] = {"NavBarFlyout.png", "NavBarGripHorizontal.png", "NavBarGripVertical.png",
-                                              "NavBarMoreHorizontal.png"};
 
-int ColorTypeOf(const std::string& name)
+struct ColorTypeException {
+    const char* name;
+    int colorType;
+    const char* language = nullptr; ///< In every language when null.
+};
+
+constexpr ColorTypeException colorTypeExceptions[] = {
+    {"NavBarFlyout.png", palette},         {"NavBarGripHorizontal.png", palette}, {"NavBarGripVertical.png", palette},
+    {"NavBarMoreHorizontal.png", palette}, {"newto3d_default.png", rgb, "tr"},
+};
+
+int ColorTypeOf(const std::string& name, Locale locale)
 {
-    return std::ranges::find(paletteImages, name) != std::end(paletteImages) ? palette : rgba;
+    const auto exception = std::ranges::find_if(colorTypeExceptions, [&](const ColorTypeException& image) {
+        return image.name == name && (!image.language || image.language == std::string_view(languageFolders[locale]));
+    });
+    return exception != std::end(colorTypeExceptions) ? exception->colorType : rgba;
 }
 
-void ExpectPngs(const ResourceProvider& resources, const ImagesOfSize& images)
+void ExpectPngs(const ResourceProvider& resources, const ImagesOfSize& images, Locale locale)
 {
     // Offsets in the header, which every PNG file begins with.
     constexpr int width = 16;
@@ -164,18 +177,18 @@ void ExpectPngs(const ResourceProvider& resources, const ImagesOfSize& images)
         EXPECT_EQ(numberAt(width), images.width);
         EXPECT_EQ(numberAt(height), images.height);
         EXPECT_EQ(png.data[bitDepth], 8);
-        EXPECT_EQ(png.data[colorType], ColorTypeOf(name));
+        EXPECT_EQ(png.data[colorType], ColorTypeOf(name, locale));
     }
 }
 
 TEST_F(CatalogueTest, EveryImageHasItsSizeAndItsKindOfPixelsInEveryLanguage)
 {
-    InEveryLanguage([&](Locale) {
+    InEveryLanguage([&](Locale locale) {
         for (const ImagesOfSize& images : commonImages) {
-            ExpectPngs(resources, images);
+            ExpectPngs(resources, images, locale);
         }
         for (const ImagesOfSize& images : localizedImages) {
-            ExpectPngs(resources, images);
+            ExpectPngs(resources, images, locale);
         }
     });
 }

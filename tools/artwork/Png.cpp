@@ -16,7 +16,8 @@ namespace {
 struct Raster {
     int width = 0;
     int height = 0;
-    std::vector<png_byte> samples; ///< RGBA, or indices when there is a palette.
+    int colorType = PNG_COLOR_TYPE_RGBA;
+    std::vector<png_byte> samples; ///< RGBA, RGB, or indices when there is a palette.
     std::vector<png_color> palette;
     std::vector<png_byte> paletteAlpha;
 };
@@ -79,7 +80,10 @@ void MergeRareShades(std::vector<Pixel>& pixels)
 void StoreDirect(Raster& raster, const std::vector<Pixel>& pixels)
 {
     for (const Pixel& pixel : pixels) {
-        raster.samples.insert(raster.samples.end(), {pixel.red, pixel.green, pixel.blue, pixel.alpha});
+        raster.samples.insert(raster.samples.end(), {pixel.red, pixel.green, pixel.blue});
+        if (raster.colorType == PNG_COLOR_TYPE_RGBA) {
+            raster.samples.push_back(pixel.alpha);
+        }
     }
 }
 
@@ -89,6 +93,7 @@ void StoreIndexed(Raster& raster, const std::vector<Pixel>& pixels)
     if (colours.size() > PNG_MAX_PALETTE_LENGTH) {
         throw std::runtime_error("too many colours for a palette");
     }
+    raster.colorType = PNG_COLOR_TYPE_PALETTE;
     for (const Pixel& colour : colours) {
         raster.palette.push_back({colour.red, colour.green, colour.blue});
         raster.paletteAlpha.push_back(colour.alpha);
@@ -115,8 +120,7 @@ std::string Compress(const Raster& raster, int filters)
     png_set_compression_mem_level(png, MAX_MEM_LEVEL);
 
     const int colours = static_cast<int>(raster.palette.size());
-    png_set_IHDR(png, info, raster.width, raster.height, bitDepth,
-                 colours > 0 ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, raster.width, raster.height, bitDepth, raster.colorType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     if (colours > 0) {
         png_set_PLTE(png, info, raster.palette.data(), colours);
@@ -135,9 +139,14 @@ std::string Compress(const Raster& raster, int filters)
 
 std::string EncodePng(const Canvas& canvas, PngKind kind)
 {
-    Raster raster{.width = canvas.Width(), .height = canvas.Height()};
+    Raster raster{.width = canvas.Width(),
+                  .height = canvas.Height(),
+                  .colorType = kind == PngKind::OpaquePoster ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA};
     std::vector<Pixel> pixels = canvas.Pixels();
-    if (kind == PngKind::Poster) {
+    if (kind == PngKind::OpaquePoster && std::ranges::any_of(pixels, [](Pixel pixel) { return pixel.alpha != 255; })) {
+        throw std::runtime_error("an opaque poster has a pixel that is not opaque");
+    }
+    if (kind == PngKind::Poster || kind == PngKind::OpaquePoster) {
         MergeRareShades(pixels);
     }
     if (kind != PngKind::KeyMap) {

@@ -5,6 +5,9 @@
 #include "Text.h"
 #include "Wheel.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Artwork {
 
 namespace {
@@ -85,6 +88,10 @@ const Page pages[] = {
                  {"largewheel", Key::blue, Wheels::fullNavigation, "ID_STR_NAVBAR_TOOLTIP_FULLNAVWHEEL",
                   "ART_WELCOME_FULL"}}},
 };
+
+/// The pictures stored without alpha, by language and file. They are paper to the edge, where the others are
+/// transparent around the panel's rounded corners.
+const std::pair<std::string, std::string> opaquePictures[] = {{"tr", "newto3d_default.png"}};
 
 Area ButtonArea(const Page& page, const Choice& choice)
 {
@@ -178,12 +185,17 @@ void DrawRegions(cairo_t* cr, const Page& page)
 void SavePage(const Studio& studio, const Language& language, const Page& page)
 {
     const auto save = [&](const std::string& image, bool unfolded) {
+        const std::string name = page.prefix + image + ".png";
+        const bool opaque = std::ranges::count(opaquePictures, std::pair{language.Code(), name}) > 0;
         const Canvas canvas(screenSize, screenSize);
+        if (opaque) {
+            Paint(canvas, Area{0, 0, screenSize, screenSize}.Shape(), Palette::paper);
+        }
         if (unfolded) {
             DrawPanel(canvas, language, page, image);
         }
         DrawWheelPortrait(canvas, page.cornerWheel, language, corner.MiddleX(), corner.MiddleY(), corner.Width());
-        studio.Save(language, page.prefix + image + ".png", canvas, PngKind::Poster);
+        studio.Save(language, name, canvas, opaque ? PngKind::OpaquePoster : PngKind::Poster);
     };
     save("wheelonly", false);
     save("default", true);
