@@ -189,6 +189,16 @@ bool CameraOperations::PerformOperations()
 
     const bool operating = StepOperations(before);
     const bool playing = activeShot && StepShot(frameTime, before);
+
+    // The frame closes only once the observers and the shot have had their turn: a cursor that one of them moved
+    // meanwhile is where the next frame's drag starts from, not a drag of its own.
+    if (operating) {
+        for (const auto& operation : activeOperations) {
+            if (operation) {
+                operation->UpdatePreviousCursor();
+            }
+        }
+    }
     if (camera.autoProjection) {
         ChooseProjection();
     }
@@ -240,7 +250,6 @@ bool CameraOperations::StepOperations(const CameraParameters& before)
             continue;
         }
         operation->PerformOperation(frameTime, camera);
-        operation->UpdatePreviousCursor();
         if (!IsFinite(camera)) {
             camera = before;
         }

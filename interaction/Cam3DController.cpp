@@ -135,9 +135,7 @@ bool Cam3DController::Destroy()
 
 void Cam3DController::Draw()
 {
-    if (hudMessage) {
-        OverlayPass(renderer, cameraOperations).DrawMessage(hudMessage);
-    }
+    OverlayPass(renderer, cameraOperations).DrawMessage(hudMessage);
 }
 
 void Cam3DController::ClearMessage()
@@ -160,15 +158,18 @@ void Cam3DController::SetEnabled(bool enable)
 void Cam3DController::SetNavigationMode(NavigationMode mode)
 {
     const NavigationMode before = GetNavigationMode();
-    parameters.SetNavigationMode(mode);
-    if (GetNavigationMode() == before) {
+    if (mode == before) {
         return;
     }
     if (mode == Cam3DControllerParameters::NAVMODE_PAN) {
         previousNavigationMode = before;
     }
+    // A mode that the settings refuse still ends the motion; the observers hear only of a mode that was taken.
     End3DControllerOperation();
-    observers.Notify(&Cam3DControllerObserver::OnNavigationModeChanged, mode);
+    parameters.SetNavigationMode(mode);
+    if (GetNavigationMode() == mode) {
+        observers.Notify(&Cam3DControllerObserver::OnNavigationModeChanged, mode);
+    }
 }
 
 void Cam3DController::Toggle2DNavigationMode()
@@ -365,6 +366,7 @@ void Cam3DController::UpdatePivotBall(PivotBall& ball)
         if (pivotBallTimer.lastInterval == 0) {
             pivotBallTimer.Start();
         } else if (pivotBallTimer.lastInterval > parameters.GetPivotBallHideDelay()) {
+            gesture.AdoptPivotBall(&ball);
             gesture.HidePivotBall();
             pivotBallTimer.Reset();
         }
@@ -378,6 +380,10 @@ bool Cam3DController::End3DControllerOperation()
         return false;
     }
     cameraOperations->UpdateOperationParams(Vector3(), Vector3(), OPERATION_TYPE_CAM3D_CONTROLLER);
+
+    // The ball goes with the motion, whoever showed it, and it goes before the history hears of the end: whoever hears
+    // that may take this controller out, and its ball with it.
+    gesture.AdoptPivotBall(GetPivotBall());
     gesture.End();
     return true;
 }

@@ -177,6 +177,14 @@ void Gesture::HidePivotBall()
     }
 }
 
+void Gesture::AdoptPivotBall(PivotBall* ball)
+{
+    if (engine && ball && ball != shownBall) {
+        HidePivotBall();
+        shownBall = ball;
+    }
+}
+
 void Gesture::HidePivotLabel()
 {
     if (shownBall && !hiddenLabel) {

@@ -192,13 +192,6 @@ void PivotBall::UpdateLabelPosition(const CameraParameters& camera, int viewport
 
 void PivotBall::DrawBall(const CameraParameters& camera, const Box2& viewport)
 {
-    ballIcon->SetPosition(camera.pivot);
-    innerIcon->SetPosition(camera.pivot);
-    innerIcon->SetSize(ballIcon->GetSize());
-    UpdateOpacity(camera);
-    innerIcon->GetMaterial().color[alphaChannel] =
-        innerMaterial.color[alphaChannel] * ballIcon->GetMaterial().color[alphaChannel];
-
     if (const OverlayPass pass{*renderer, viewport, camera, Renderer::RENDER_MODE_IN_SCENE}) {
         // The core comes once without regard to depth, so that a pivot inside an object still shows.
         for (const RenderFlags flags : {RENDER_FLAGS_TRANSLUCENT, RENDER_FLAGS_FILLED}) {
@@ -217,9 +210,19 @@ void PivotBall::Draw()
     const CameraParameters& camera = cameraOperations->GetCameraParameters();
     const Viewport viewport(*cameraOperations);
 
-    DrawBall(camera, viewport.Box());
+    ballIcon->SetPosition(camera.pivot);
+    innerIcon->SetPosition(camera.pivot);
+    innerIcon->SetSize(ballIcon->GetSize());
+    UpdateOpacity(camera);
+    innerIcon->GetMaterial().color[alphaChannel] =
+        innerMaterial.color[alphaChannel] * ballIcon->GetMaterial().color[alphaChannel];
+
+    // Everything is in place, and the host has adjusted the label's view, before the first pass opens.
     if (labelIcon) {
         UpdateLabelPosition(camera, viewport.width, viewport.height);
+    }
+    DrawBall(camera, viewport.Box());
+    if (labelIcon) {
         if (const OverlayPass pass{*renderer, viewport, camera}) {
             renderer->RenderDynamicIcon2D(labelIcon.get());
         }

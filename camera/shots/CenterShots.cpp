@@ -21,9 +21,16 @@ void CenterShot::Begin(CameraOperations* engine)
     }
     startCamera = engine->GetCameraParameters();
 
-    // Depth makes no difference to an orthographic view, so there the eye follows the target all the way.
-    const Vector3 shift = parameters.point - startCamera.target;
-    slide = IsOrthographic(startCamera) ? shift : Across(shift, ViewFrame(startCamera).forward);
+    // Depth makes no difference to an orthographic view, so there the eye follows the target all the way. In
+    // perspective the eye slides in its view plane; a camera without a frame (an eye on its target, a view along the
+    // up) has no such plane, so its eye stays and it turns to the point instead.
+    if (IsOrthographic(startCamera)) {
+        slide = parameters.point - startCamera.target;
+    } else {
+        const ViewFrame frame(startCamera);
+        const Vector3 offset = parameters.point - startCamera.eye;
+        slide = frame.right * offset.Dot(frame.right) + frame.up * offset.Dot(frame.up);
+    }
 }
 
 bool CenterShot::Advance(double dt, CameraParameters& camera)

@@ -128,15 +128,25 @@ void CenterTool::UpdatePivotPosition(int x, int y)
     if (!engine) {
         return;
     }
+    CameraParameters camera = HostCamera(*engine);
     const Viewport viewport(*engine);
     const bool inViewport = 0 <= x && x <= viewport.width && 0 <= y && y <= viewport.height;
-    const ScenePick pick = inViewport ? PickScene(*engine, GetRenderer(), x, y) : ScenePick();
+    const ScenePick pick = inViewport && GetRenderer() ? PickScene(*engine, GetRenderer(), x, y) : ScenePick();
     pointOnModel = pick.hit;
     if (pointOnModel) {
-        GetGesture().ShowPivotBall(GetPivotBall(), MovePivot(*engine, pick.point));
-    } else {
-        GetGesture().HidePivotBall();
+        camera.pivot = pick.point;
     }
+    if (PivotBall* const ball = GetPivotBall()) {
+        ball->SetPosition(camera.pivot);
+        if (pointOnModel) {
+            // Only a press shows it, as only the end of the press hides it again.
+            GetGesture().ShowPivotBall(ball);
+        } else {
+            ball->SetVisible(false);
+        }
+        ball->UpdateSize(camera);
+    }
+    engine->SetCameraParameters(camera);
     engine->Refresh();
 }
 

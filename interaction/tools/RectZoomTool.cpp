@@ -91,7 +91,9 @@ bool RectZoomTool::OnMouseDown(int x, int y)
         return IsAnimating();
     }
     BeginGesture();
-    UpdateRectangle(x, y);
+    rectangle = {Vector2(x, y), Vector2()};
+    UpdateCrosshairSize();
+    UpdateCrosshairPosition(x, y);
     GetGesture().OpenRecord();
     return true;
 }
@@ -129,8 +131,13 @@ bool RectZoomTool::OnKeyDown(KeyID key)
 {
     Tool::OnKeyDown(key);
     FollowModeKey(key);
-    if (key == ID_KEY_CANCEL && IsOperating()) {
-        EndGesture();
+    if (key == ID_KEY_CANCEL) {
+        // Ending a gesture asks for the redraw; the key asks for one in any case.
+        if (IsOperating()) {
+            EndGesture();
+        } else {
+            RequestRedraw(GetOrvanto());
+        }
     }
     return true;
 }

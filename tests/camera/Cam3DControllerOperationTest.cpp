@@ -80,6 +80,17 @@ TEST_P(SixAxisTest, WalkKeepsLevelAndFlightFollowsTheCamera)
     }
 }
 
+// Level means across the world's up, even where the host's front is not: the front has no say in a walk.
+TEST_P(SixAxisTest, WalkKeepsLevelWhateverTheWorldFront)
+{
+    for (const Vector3& front : {Vector3(1, 1, 0), Vector3(0, 1, 0), Vector3(0, 0, 0)}) {
+        settings.worldFront = ToWorld(front);
+        Aim({}, {1, -1, -2}, {0, 1, 0});
+        Push(Mode::NAVMODE_WALK, {0, 0, 0.8 * std::sqrt(5)});
+        EXPECT_THAT(camera.eye, IsAt({1, 0, -2})) << testing::PrintToString(front);
+    }
+}
+
 TEST_P(SixAxisTest, WalkTurnsAboutTheEyeBeforeItMoves)
 {
     Push(Mode::NAVMODE_WALK, {0, 0, 0.8}, {0, Math::PI / 2 / settings.lookMultiplier, 0});

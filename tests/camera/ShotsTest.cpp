@@ -151,6 +151,19 @@ TEST_P(ShotsTest, CenterBringsThePointOntoTheViewAxisWithoutTurning)
     EXPECT_THAT(cameras[4].pivot, IsNear({2, 1, -5}));
 }
 
+TEST_P(ShotsTest, CenterFromACameraWithoutAFrameTurnsItsViewToThePoint)
+{
+    const Vector3 point{2, 1, -5};
+    start.up = {0, 0, 1};
+    EXPECT_THAT(Play(CenterShotParameters{ToWorld(point), 1, 1}).back(),
+                HasPose(IsOrthographic() ? Vector3(2, 1, 5) : Vector3(0, 0, 10), point, start.up));
+
+    start.up = {0, 1, 0};
+    start.target = start.eye;
+    EXPECT_THAT(Play(CenterShotParameters{ToWorld(point), 1, 1}).back(),
+                HasPose(IsOrthographic() ? point : Vector3(0, 0, 10), point));
+}
+
 TEST_P(ShotsTest, LookAtTurnsToAWallAndTakesTheSizeOfTheViewThere)
 {
     const auto cameras = Play(LookAt({2, 0, 0}, {3, 0, 0}));

@@ -148,6 +148,9 @@ public:
     void ShowPivotBall(PivotBall* ball);
     void HidePivotBall();
 
+    /// Hides the ball, which may be null, with `HidePivotBall` and at the end as if it had shown it, whoever did.
+    void AdoptPivotBall(PivotBall* ball);
+
     /// Takes the label off the ball that is shown, until the ball is hidden.
     void HidePivotLabel();
 

@@ -1,0 +1,262 @@
+// The order in which the pivot ball, the tools and the 3D mouse call the host, as a host sees it.
+
+#include "support/HistoryListener.h"
+#include "support/TestHost.h"
+
+#include <Orvanto/interaction/Cam3DController.h>
+#include <Orvanto/interaction/CenterTool.h>
+#include <Orvanto/interaction/PivotBall.h>
+#include <Orvanto/interaction/RectZoomTool.h>
+#include <Orvanto/interaction/RewindHistory.h>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvanto::Testing {
+namespace {
+
+using testing::ElementsAreArray;
+
+/// Writes what is done to the ball.
+class LoggingPivotBall : public PivotBall {
+public:
+    explicit LoggingPivotBall(CallLog& log) : log(log) {}
+
+    void SetPosition(const Vector3& position) override
+    {
+        log.Add("SetPosition");
+        PivotBall::SetPosition(position);
+    }
+    void SetVisible(bool visible) override
+    {
+        Note(&log, "SetVisible", visible);
+        PivotBall::SetVisible(visible);
+    }
+    void UpdateSize(const CameraParameters& camera) override
+    {
+        log.Add("UpdateSize");
+        PivotBall::UpdateSize(camera);
+    }
+
+private:
+    CallLog& log;
+};
+
+/// The host's correction of the view's shape, which changes nothing here.
+class LoggingAdjuster : public AspectRatioAdjuster {
+public:
+    explicit LoggingAdjuster(CallLog& log) : log(log) { SetAspectRatioAdjuster(this); }
+    LoggingAdjuster(const LoggingAdjuster&) = delete;
+    LoggingAdjuster& operator=(const LoggingAdjuster&) = delete;
+    ~LoggingAdjuster() override { SetAspectRatioAdjuster(nullptr); }
+
+    void AdjustForAspectRatio(const CameraParameters&, int, int, double&, double&) override
+    {
+        log.Add("AdjustForAspectRatio");
+    }
+
+private:
+    CallLog& log;
+};
+
+class LoggingControllerObserver : public Cam3DControllerObserver {
+public:
+    LoggingControllerObserver(Cam3DController& controller, CallLog& log)
+        : Cam3DControllerObserver(&controller), log(log)
+    {
+        controller.AddObserver(this);
+    }
+    LoggingControllerObserver(const LoggingControllerObserver&) = delete;
+    LoggingControllerObserver& operator=(const LoggingControllerObserver&) = delete;
+    ~LoggingControllerObserver() override { GetController()->RemoveObserver(this); }
+
+    void OnInput(double, double, double, double, double, double) override {}
+    void OnKeyDown(Cam3DControllerKeyID) override {}
+    void OnKeyUp(Cam3DControllerKeyID) override {}
+    void OnNavigationModeChanged(Cam3DControllerParameters::NavigationMode mode) override
+    {
+        Note(&log, "OnNavigationModeChanged", mode);
+    }
+
+private:
+    CallLog& log;
+};
+
+/// A host with everything of this layer wired to it, and logging.
+struct Rig {
+    Rig()
+    {
+        host.Connect(ball);
+        ball.Create();
+        host.Connect(history);
+        for (Tool* tool : {static_cast<Tool*>(&rectZoom), static_cast<Tool*>(&centre)}) {
+            host.Connect(*tool);
+            tool->SetRewindHistory(&history);
+            tool->SetPivotBall(&ball);
+        }
+        host.Connect(controller);
+        controller.SetRewindHistory(&history);
+        controller.SetPivotBall(&ball);
+        controller.Create();
+        host.LogCalls();
+    }
+
+    ~Rig()
+    {
+        host.log.onCall = [](const std::string&) {};
+        controller.Destroy();
+        history.ClearHistory();
+        ball.Destroy();
+    }
+
+    /// A sample of the 3D mouse, and a frame.
+    void Sample(const Vector3& translation, const Vector3& rotation = {})
+    {
+        Vector3 shapedTranslation = translation;
+        Vector3 shapedRotation = rotation;
+        controller.On3DControllerInput(shapedTranslation, shapedRotation);
+        host.Frame();
+    }
+
+    /// Begins a motion of the 3D mouse and steps it once.
+    void BeginMotion()
+    {
+        Sample(push);
+        Sample(push);
+    }
+
+    static constexpr Vector3 push{100, 0, 0};
+
+    TestHost host;
+    CallLog& log = host.log;
+    LoggingAdjuster adjuster{host.log};
+    RewindHistory history;
+    LoggingPivotBall ball{host.log};
+    RectZoomTool rectZoom;
+    CenterTool centre{nullptr, nullptr, ID_STR_GD_LBL_BALL_CENTER};
+    Cam3DController controller;
+    LoggingControllerObserver controllerObserver{controller, host.log};
+    LoggingHistoryListener historyListener{history, host.log};
+};
+
+struct OrderCase {
+    const char* name;
+    std::function<void(Rig&)> setUp;
+    std::function<void(Rig&)> act;
+    std::initializer_list<std::string_view> watched;
+    std::vector<std::string> calls;
+};
+
+void PrintTo(const OrderCase& orderCase, std::ostream* out)
+{
+    *out << orderCase.name;
+}
+
+void Nothing(Rig&) {}
+
+const OrderCase orderCases[] = {
+    {"BallIsPlacedAndItsLabelSetBeforeEitherPass",
+     [](Rig& rig) { rig.ball.SetVisible(true); },
+     [](Rig& rig) { rig.ball.Draw(); },
+     {"AdjustForAspectRatio", "BeginRender", "EndRender"},
+     {"AdjustForAspectRatio", "BeginRender 2", "EndRender", "BeginRender 0", "EndRender"}},
+
+    {"RectangleZoomPressAsksForNoRedraw",
+     Nothing,
+     [](Rig& rig) { rig.rectZoom.OnMouseDown(400, 300); },
+     {"Refresh"},
+     {}},
+    {"RectangleZoomCancelAsksForARedrawWhileIdle",
+     Nothing,
+     [](Rig& rig) { rig.rectZoom.OnKeyDown(ID_KEY_CANCEL); },
+     {"Refresh"},
+     {"Refresh"}},
+    {"RectangleZoomCancelAsksForOneRedrawDuringADrag",
+     [](Rig& rig) {
+         rig.rectZoom.OnMouseDown(400, 300);
+         rig.rectZoom.OnMouseMove(450, 350);
+     },
+     [](Rig& rig) { rig.rectZoom.OnKeyDown(ID_KEY_CANCEL); },
+     {"Refresh"},
+     {"Refresh"}},
+
+    {"CentreOnTheModelPlacesTheBallAndThenHandsTheCameraBack",
+     [](Rig& rig) { rig.centre.OnMouseDown(10, 10); },
+     [](Rig& rig) { rig.centre.OnMouseMove(400, 300); },
+     {"SetPosition", "SetVisible", "UpdateSize", "SetCameraParameters", "Refresh"},
+     {"SetPosition", "SetVisible 1", "UpdateSize", "SetCameraParameters", "Refresh"}},
+    {"CentreOffTheModelPlacesTheBallAndHandsTheCameraBack",
+     [](Rig& rig) { rig.centre.OnMouseDown(400, 300); },
+     [](Rig& rig) { rig.centre.OnMouseMove(10, 10); },
+     {"SetPosition", "SetVisible", "UpdateSize", "SetCameraParameters", "Refresh"},
+     {"SetPosition", "SetVisible 0", "UpdateSize", "SetCameraParameters", "Refresh"}},
+
+    // Whoever showed the ball, the motion's end hides it, and before the history hears of the end.
+    {"MouseMotionEndHidesABallShownBefore",
+     [](Rig& rig) {
+         rig.ball.SetVisible(true);
+         rig.BeginMotion();
+     },
+     [](Rig& rig) { rig.Sample({}); },
+     {"EndOperation", "SetVisible", "OnElementAdded"},
+     {"EndOperation 10", "SetVisible 0", "OnElementAdded 1"}},
+    {"MouseMotionWithoutTurningHidesABallShownBeforeAfterTheDelay",
+     [](Rig& rig) {
+         rig.ball.SetVisible(true);
+         rig.BeginMotion();
+     },
+     [](Rig& rig) {
+         rig.host.clock.Advance(1);
+         rig.Sample(Rig::push);
+     },
+     {"EndOperation", "SetVisible"},
+     {"SetVisible 0"}},
+
+    // At the end of the motion the mode is still the one it ran in.
+    {"MouseModeChangeEndsTheMotionAndThenTakesTheMode",
+     [](Rig& rig) {
+         rig.BeginMotion();
+         rig.log.onCall = [&rig](const std::string& call) {
+             if (call == "EndOperation 10") {
+                 Note(&rig.log, "mode", rig.controller.GetNavigationMode());
+             }
+         };
+     },
+     [](Rig& rig) { rig.controller.SetNavigationMode(Cam3DControllerParameters::NAVMODE_FLY); },
+     {"EndOperation", "mode", "OnNavigationModeChanged"},
+     {"EndOperation 10", "mode 0", "OnNavigationModeChanged 2"}},
+    {"MouseModeThatIsRefusedStillEndsTheMotionButIsNotReported",
+     [](Rig& rig) { rig.BeginMotion(); },
+     [](Rig& rig) { rig.controller.SetNavigationMode(static_cast<Cam3DControllerParameters::NavigationMode>(7)); },
+     {"EndOperation", "OnNavigationModeChanged"},
+     {"EndOperation 10"}},
+
+    {"MouseDrawOpensAndClosesItsPassWithoutAMessage",
+     Nothing,
+     [](Rig& rig) { rig.controller.Draw(); },
+     {"BeginRender", "RenderDynamicIcon2D", "EndRender"},
+     {"BeginRender 0", "EndRender"}},
+};
+
+class LayerOrderTest : public testing::TestWithParam<OrderCase> {};
+
+INSTANTIATE_TEST_SUITE_P(, LayerOrderTest, testing::ValuesIn(orderCases),
+                         [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+TEST_P(LayerOrderTest, HostSeesTheCallsInThisOrder)
+{
+    Rig rig;
+    GetParam().setUp(rig);
+    rig.log.Clear();
+    GetParam().act(rig);
+    EXPECT_THAT(rig.log.Of(GetParam().watched), ElementsAreArray(GetParam().calls));
+}
+
+} // namespace
+} // namespace Orvanto::Testing
