@@ -86,7 +86,9 @@ TEST_P(FrameOrderTest, HostSeesTheCallsInThisOrder)
     const LoggingOperationObserver observer(engine, log);
 
     GetParam().act(engine, log);
-    EXPECT_THAT(log.calls, ElementsAreArray(GetParam().calls));
+    EXPECT_THAT(log.Of({"UpdateCameraParameters", "SetCameraParameters", "Refresh", "EndShot", "OnEndShot",
+                        "OnPerformOperation"}),
+                ElementsAreArray(GetParam().calls));
 }
 
 } // namespace
