@@ -202,7 +202,7 @@ void Gesture::AtEnd(std::function<void()> undo)
 void Gesture::BeginOperation(OperationType type, int x, int y)
 {
     if (engine) {
-        StartOperation(type, x, Viewport(*engine).FlipY(y));
+        StartOperation(type, x, EngineRow(y));
     }
 }
 
@@ -224,8 +224,13 @@ void Gesture::StartOperation(OperationType type, int x, int engineY)
 void Gesture::Drag(OperationType type, int x, int y)
 {
     if (Runs(type)) {
-        engine->UpdateOperationParams(x, Viewport(*engine).FlipY(y), type);
+        engine->UpdateOperationParams(x, EngineRow(y), type);
     }
+}
+
+int Gesture::EngineRow(int y) const
+{
+    return (viewportHeight ? Viewport(0, *viewportHeight) : Viewport(*engine)).FlipY(y);
 }
 
 bool Gesture::Runs(OperationType type) const

@@ -17,6 +17,12 @@ constexpr TextureID walkImages[] = {ID_TEX_GDwalkA, ID_TEX_GDheight, ID_TEX_GDhe
 
 } // namespace
 
+WalkRecorder::WalkRecorder(Storyboard& storyboard)
+    : storyboard(storyboard), viewport(storyboard.viewportWidth, storyboard.viewportHeight)
+{
+    gesture.SetViewportHeight(viewport.height);
+}
+
 void WalkRecorder::OnLeftMouseDown(int x, int y)
 {
     pointer = {x, y};
@@ -29,7 +35,7 @@ void WalkRecorder::OnLeftMouseDown(int x, int y)
     gesture.HoldImages(storyboard.renderer, walkImages);
     engine->AddOperationObserver(this);
 
-    const Vector2 marker = WalkMarkerPosition({storyboard.viewportWidth, storyboard.viewportHeight});
+    const Vector2 marker = WalkMarkerPosition(viewport);
     pointer = start = {SaturateToInt(marker.x), SaturateToInt(marker.y)};
     storyboard.renderer->SetCursorPosition(start.x, start.y);
     SwitchTo(OPERATION_TYPE_FLY, start);
@@ -108,7 +114,6 @@ std::optional<double> WalkRecorder::HeightRatio() const
 
 void WalkRecorder::Draw()
 {
-    const Viewport viewport(storyboard.viewportWidth, storyboard.viewportHeight);
     if (const OverlayPass pass{*storyboard.renderer, viewport, storyboard.cameraOperations->GetCameraParameters()}) {
         if (!IsWalking()) {
             pass.DrawMessage(storyboard.walkTipHUD.get());

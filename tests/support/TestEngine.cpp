@@ -31,6 +31,7 @@ void TestEngine::Refresh()
 bool TestEngine::BeginOperation(OperationType type, int x, int y)
 {
     Note(log, "BeginOperation", type);
+    lastOperationStart = Vector2(x, y);
     return CameraOperations::BeginOperation(type, x, y);
 }
 

@@ -75,6 +75,7 @@ public:
     TestClock clock;
     CameraParameters hostCamera = StandardCamera();
     int camerasApplied = 0;
+    Vector2 lastOperationStart; ///< The cursor that the last `BeginOperation` was given, y downward.
     bool redrawWanted = false;
     CallLog* log = nullptr;
 

@@ -157,7 +157,10 @@ public:
     /// Anything else to undo. It runs last, and also from the destructor.
     void AtEnd(std::function<void()> undo);
 
-    /// Pointer positions are overlay pixels, y upward.
+    /// Pointer positions are overlay pixels, y upward, in the engine's viewport unless another is given here. It stays
+    /// for every later gesture.
+    void SetViewportHeight(int height) { viewportHeight = height; }
+
     void BeginOperation(OperationType type, int x, int y);
     void Drag(OperationType type, int x, int y);
 
@@ -185,6 +188,7 @@ public:
 
 private:
     void StartOperation(OperationType type, int x, int engineY);
+    int EngineRow(int y) const;
 
     CameraOperations* engine = nullptr;
     RewindHistory* history = nullptr;
@@ -196,6 +200,7 @@ private:
     std::optional<StringID> hiddenLabel;
     TextureUses images;
     std::vector<std::function<void()>> undoSteps;
+    std::optional<int> viewportHeight;
 };
 
 } // namespace Orvanto
