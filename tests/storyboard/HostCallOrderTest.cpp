@@ -208,6 +208,21 @@ const CallOrderCase callOrderCases[] = {
      {"OnShotPreviewStarted", "OnPreviewChanged", "UpdateCameraParameters", "SetCameraParameters", "OnBeginShot",
       "OnPlaybackStopped"},
      {"OnShotPreviewStarted 1", "OnPlaybackStopped", "OnPreviewChanged 0"}},
+
+    {"ANewShotIsInTheEditorBeforeItCanBeUndone",
+     [](HostCallOrderTest& t) { t.LoadOpen({1}); },
+     [](HostCallOrderTest& t) { t.board.CreateShot(t.board.GetStory()->GetFirstSequence()); },
+     {"SetShot", "Show", "Add", "OnShotCreated"},
+     {"SetShot Shot #1", "Show", "Add 0", "OnShotCreated"}},
+
+    {"AWalkIsRecordedFromTheEnginesView",
+     [](HostCallOrderTest& t) {
+         t.host.SetCamera(StandardCamera(PROJECTION_ORTHOGRAPHIC));
+         t.host.Settings().autoSwitchProjection = true;
+     },
+     [](HostCallOrderTest& t) { t.board.BeginRecordWalk(); },
+     {"UpdateCameraParameters", "SetCameraParameters", "Refresh", "OnRecordWalkChanged"},
+     {"SetCameraParameters", "Refresh", "OnRecordWalkChanged 1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Storyboard, HostCallOrderTest, testing::ValuesIn(callOrderCases),

@@ -83,6 +83,18 @@ TEST_F(WalkTest, TheWalkKeepsToTheStoryboardsViewportThoughTheEnginesDiffers)
     Release({420, 150});
 }
 
+TEST_F(WalkTest, APressThatARecordingInterruptsClaimsNoLaterRelease)
+{
+    EXPECT_TRUE(Press(SequenceSlide(0)));
+    editor.RecordWalk();
+    Release(SequenceSlide(0));
+    board.CancelRecordWalk();
+
+    // The release of a press that the strip refused belongs to whoever took that press.
+    EXPECT_FALSE(Press({700, 500}));
+    EXPECT_FALSE(Release({700, 500}));
+}
+
 TEST_F(WalkTest, TheDurationIsRoundedUpToATenth)
 {
     editor.RecordWalk();
