@@ -45,20 +45,24 @@ bool CameraOperations::AlignToSceneUpDirection(double duration)
 
 bool CameraOperations::AutoSwitchToPerspectiveProjection()
 {
-    CameraParameters switched = HostCamera(*this);
-    if (switched.projection == PROJECTION_PERSPECTIVE && !switched.autoProjection) {
+    return SwitchToPerspective(*this, HostCamera(*this));
+}
+
+bool SwitchToPerspective(CameraOperations& engine, CameraParameters camera)
+{
+    if (camera.projection == PROJECTION_PERSPECTIVE && !camera.autoProjection) {
         return true;
     }
-    const ApplicationParameters& settings = GetApplicationParameters();
-    if (!settings.autoSwitchProjection || !(IsOrthographic(switched) || switched.autoProjection)) {
+    const ApplicationParameters& settings = engine.GetApplicationParameters();
+    if (!settings.autoSwitchProjection || !(IsOrthographic(camera) || camera.autoProjection)) {
         return false;
     }
     if (settings.useProjectionTransitions) {
-        switched.projectionBlend = 1 - epsilon;
+        camera.projectionBlend = 1 - epsilon;
     }
-    switched.projection = PROJECTION_PERSPECTIVE;
-    switched.autoProjection = false;
-    return ApplyIfFinite(*this, switched);
+    camera.projection = PROJECTION_PERSPECTIVE;
+    camera.autoProjection = false;
+    return ApplyIfFinite(engine, camera);
 }
 
 /// Whether `direction` runs along an axis of the world, whichever frame is in effect. `tolerance` is in 1 - cosine.

@@ -27,6 +27,11 @@ inline bool ApplyIfFinite(CameraOperations& engine, const CameraParameters& came
     return true;
 }
 
+/// Hands the host `camera` in perspective, where the settings let an orthographic or automatic view switch, as
+/// `CameraOperations::AutoSwitchToPerspectiveProjection` does with the host's camera. True when the view is plain
+/// perspective afterwards.
+bool SwitchToPerspective(CameraOperations& engine, CameraParameters camera);
+
 /// Does nothing without an engine.
 inline void RequestRedraw(CameraOperations* engine)
 {

@@ -74,10 +74,23 @@ RewindRecord::~RewindRecord()
 void RewindRecord::Open(CameraOperations& newEngine, RewindHistory* newHistory)
 {
     Close();
+    Start(newEngine, newHistory, newEngine.GetCameraParameters());
+}
+
+void RewindRecord::Open(CameraOperations& newEngine, RewindHistory* newHistory, const CameraParameters& start)
+{
+    // A copy, as closing may tell whoever owns `start`.
+    const CameraParameters from = start;
+    Close();
+    Start(newEngine, newHistory, from);
+}
+
+void RewindRecord::Start(CameraOperations& newEngine, RewindHistory* newHistory, const CameraParameters& start)
+{
     engine = &newEngine;
     history = newHistory;
     if (history) {
-        history->BeginElementRecord(engine->GetCameraParameters());
+        history->BeginElementRecord(start);
     }
 }
 

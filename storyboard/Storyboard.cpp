@@ -121,6 +121,7 @@ void Storyboard::LoadTexts()
 
 void Storyboard::HoldImages()
 {
+    imagesHeld = visible && renderer;
     if (visible) {
         images.Hold(renderer, StripImages());
     } else {
@@ -133,7 +134,6 @@ void Storyboard::SetVisible(bool show)
     if (std::exchange(visible, show) == show) {
         return;
     }
-    HoldImages();
     Update();
     RequestRedraw(cameraOperations);
     if (!show) {
@@ -146,6 +146,9 @@ void Storyboard::SetVisible(bool show)
             show ? observer.OnStoryboardShown(mode) : observer.OnStoryboardHidden();
         }
     });
+
+    // Last, and for what an observer has left: the images are in use for as long as the strip is visible.
+    HoldImages();
 }
 
 void Storyboard::SetMode(Mode newMode)

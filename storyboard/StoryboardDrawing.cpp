@@ -87,7 +87,8 @@ void Storyboard::Draw()
         renderer->SetCursorID(presenting ? ID_CUR_GDBlank : ID_CUR_DEFAULT);
     }
     const bool covered = cover.opacity > 0;
-    if (presenting || (!visible && !covered)) {
+    const bool shown = visible && imagesHeld;
+    if (presenting || (!shown && !covered)) {
         return;
     }
     Update();
@@ -96,7 +97,7 @@ void Storyboard::Draw()
         if (covered) {
             pass.DrawBox(viewport.Box(), {.color = {cover.level, cover.level, cover.level, cover.opacity}});
         }
-        if (visible) {
+        if (shown) {
             const auto drawing = std::exchange(drawingPass, &pass);
             editorShown = editorVisible;
             DrawTitleBar(pass);

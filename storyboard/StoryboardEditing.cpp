@@ -67,15 +67,17 @@ ShotSpecification* Storyboard::CreateShot(Sequence* sequence)
     GenerateShotName(sequence, shot);
     PicturesOf(*shot);
     sequence->AddShot(shot);
-
-    // Recorded before the editor opens, so that an edit which the host makes from there comes after this one.
-    if (undoQueue && sequence->GetShotCount() == 1) {
-        undoQueue->Add(new AddSequenceCommand(this, story.get(), sequence), false);
-    } else if (undoQueue) {
-        undoQueue->Add(new AddShotCommand(this, sequence, shot), false);
-    }
+    const WeakPointer<Sequence> holder = sequence;
     if (shot) {
         OpenInEditor(sequence, shot);
+    }
+
+    // The change is made already, so the queue only takes note of it; the first shot brings its sequence with it. The
+    // editor may have changed the story meanwhile, and what is gone has nothing to undo.
+    if (undoQueue && holder && shot && holder->GetShotCount() == 1) {
+        undoQueue->Add(new AddSequenceCommand(this, story.get(), holder), false);
+    } else if (undoQueue && holder && shot) {
+        undoQueue->Add(new AddShotCommand(this, holder, shot), false);
     }
     observers.Notify(&StoryboardObserver::OnShotCreated);
     return shot;
@@ -90,7 +92,7 @@ void Storyboard::GenerateSequenceName(const Story* owner, Sequence* sequence) co
 
 void Storyboard::GenerateShotName(const Sequence* owner, ShotSpecification* shot) const
 {
-    if (shot) {
+    if (owner && shot) {
         shot->SetName(FirstFreeName(owner, renderer, ID_STR_SHOT_NAME_FORMAT, L"Shot #%d"));
     }
 }
@@ -266,10 +268,13 @@ bool Storyboard::CanRecordWalk() const
 
 bool Storyboard::BeginRecordWalk()
 {
-    if (!IsReadyToRecord() || !cameraOperations->AutoSwitchToPerspectiveProjection()) {
+    if (!IsReadyToRecord() || !SwitchToPerspective(*cameraOperations, cameraOperations->GetCameraParameters())) {
         return false;
     }
     walkRecorder = std::make_shared<WalkRecorder>(*this);
+
+    // The recorder takes every event from now on, so a press on the strip would never see its release, and would
+    // claim the release of a later press that it refused.
     ForgetInput();
     rewindRecord.Close();
     AnnounceRecording(true);

@@ -81,7 +81,7 @@ bool Storyboard::PreviewShot(ShotSpecification* shot, bool repeat)
     }
     // A preview that replaces another returns to where that one set out.
     if (!IsPreviewing()) {
-        cameraOperations->UpdateCameraParameters(cameraBeforePreview);
+        cameraBeforePreview.reset();
     }
     state = State::Previewing;
     playhead = {.shot = shot};
@@ -97,6 +97,13 @@ bool Storyboard::PreviewShot(ShotSpecification* shot, bool repeat)
         }
     });
     TellEditorOfPreview(true);
+    if (!isStillOn()) {
+        return false;
+    }
+    // Saved only now, and so not restored by a stop that comes before the view is left.
+    if (!cameraBeforePreview) {
+        cameraBeforePreview = HostCamera(*cameraOperations);
+    }
     return isStillOn() && CutTo(shot);
 }
 
@@ -112,11 +119,25 @@ bool Storyboard::BeginShot(ShotSpecification* shot)
     if (!cameraOperations || !shot) {
         return false;
     }
-    // Whoever began the running shot closes its record first, as the history keeps only one open.
+    const CameraParameters before = cameraOperations->GetCameraParameters();
     const WeakPointer<ShotSpecification> watched = shot;
-    cameraOperations->EndShot();
-    OpenRecord();
-    return CutTo(watched);
+    const auto stillWired = WatchWiring();
+
+    // What was played or targeted before ends where it stands, and not at this shot's first view. A shot that doesn't
+    // start leaves no element of its own.
+    rewindRecord.Close();
+    if (!stillWired() || !CutTo(watched) || !stillWired()) {
+        return false;
+    }
+    rewindRecord.Open(*cameraOperations, rewindHistory, before);
+    return true;
+}
+
+std::function<bool()> Storyboard::WatchWiring() const
+{
+    return [this, engine = cameraOperations, history = rewindHistory, lives = destroys] {
+        return engine == cameraOperations && history == rewindHistory && lives == destroys;
+    };
 }
 
 void Storyboard::OpenRecord()
@@ -188,7 +209,7 @@ bool Storyboard::StopPlayback()
 void Storyboard::EndPlayback()
 {
     const State ended = std::exchange(state, State::Idle);
-    const CameraParameters before = cameraBeforePreview;
+    const auto before = ended == State::Previewing ? std::exchange(cameraBeforePreview, std::nullopt) : std::nullopt;
     playhead = {};
     if (ended == State::Paused) {
         RequestRedraw(cameraOperations);
@@ -197,8 +218,8 @@ void Storyboard::EndPlayback()
     if (cameraOperations) {
         cameraOperations->EndShot();
     }
-    if (ended == State::Previewing && cameraOperations && state == State::Idle) {
-        ApplyCamera(*cameraOperations, before);
+    if (before && cameraOperations && state == State::Idle) {
+        ApplyCamera(*cameraOperations, *before);
     }
     AnnounceStop();
     if (ended == State::Previewing) {
@@ -234,11 +255,8 @@ bool Storyboard::TargetShot(ShotSpecification* shot)
     // Beginning the move ends the one that it interrupts, and opening its record closes the one before; whoever hears
     // of either may unwire or destroy this storyboard. Only one that is still wired as before records the move.
     CameraOperations* const engine = cameraOperations;
-    const RewindHistory* const history = rewindHistory;
-    const unsigned lives = destroys;
-    const auto stillWired = [&] {
-        return watched && engine == cameraOperations && history == rewindHistory && lives == destroys;
-    };
+    const auto wired = WatchWiring();
+    const auto stillWired = [&] { return watched && wired(); };
     if (!engine || !watched || !engine->BeginShot(TransitionTo(shot->GetCameraParameters(), targetSeconds)) ||
         !stillWired()) {
         return false;

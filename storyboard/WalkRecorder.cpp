@@ -17,6 +17,10 @@ constexpr TextureID walkImages[] = {ID_TEX_GDwalkA, ID_TEX_GDheight, ID_TEX_GDhe
 
 } // namespace
 
+WalkRecorder::WalkRecorder(Storyboard& storyboard)
+    : storyboard(storyboard), viewport(storyboard.viewportWidth, storyboard.viewportHeight)
+{}
+
 void WalkRecorder::OnLeftMouseDown(int x, int y)
 {
     pointer = {x, y};
@@ -29,7 +33,7 @@ void WalkRecorder::OnLeftMouseDown(int x, int y)
     gesture.HoldImages(storyboard.renderer, walkImages);
     engine->AddOperationObserver(this);
 
-    const Vector2 marker = WalkMarkerPosition({storyboard.viewportWidth, storyboard.viewportHeight});
+    const Vector2 marker = WalkMarkerPosition(viewport);
     pointer = start = {SaturateToInt(marker.x), SaturateToInt(marker.y)};
     storyboard.renderer->SetCursorPosition(start.x, start.y);
     SwitchTo(OPERATION_TYPE_FLY, start);
@@ -41,7 +45,7 @@ void WalkRecorder::OnLeftMouseDown(int x, int y)
 void WalkRecorder::OnMouseMove(int x, int y)
 {
     pointer = {x, y};
-    gesture.Drag(IsInHeightMode() ? OPERATION_TYPE_HEIGHT : OPERATION_TYPE_FLY, x, y);
+    gesture.Drag(IsInHeightMode() ? OPERATION_TYPE_HEIGHT : OPERATION_TYPE_FLY, x, y, viewport.height);
 }
 
 void WalkRecorder::OnLeftMouseUp()
@@ -76,7 +80,7 @@ void WalkRecorder::OnKeyUp(KeyID key)
 void WalkRecorder::SwitchTo(OperationType type, Pixel from)
 {
     gesture.EndOperations();
-    gesture.BeginOperation(type, from.x, from.y);
+    gesture.BeginOperation(type, from.x, from.y, viewport.height);
     gesture.OpenRecord();
 }
 
@@ -108,7 +112,6 @@ std::optional<double> WalkRecorder::HeightRatio() const
 
 void WalkRecorder::Draw()
 {
-    const Viewport viewport(storyboard.viewportWidth, storyboard.viewportHeight);
     if (const OverlayPass pass{*storyboard.renderer, viewport, storyboard.cameraOperations->GetCameraParameters()}) {
         if (!IsWalking()) {
             pass.DrawMessage(storyboard.walkTipHUD.get());

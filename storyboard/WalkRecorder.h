@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interaction/Viewport.h"
+
 #include <Orvanto/interaction/Gesture.h>
 #include <Orvanto/storyboard/ShotSpecification.h>
 
@@ -9,13 +11,14 @@ namespace Orvanto {
 
 class Storyboard;
 
-/// Records one walk for a storyboard, whose wiring and viewport it uses. It waits for a press, walks while the button
-/// is held, rises and sinks while Shift is too, and hands its path to the storyboard at the release.
+/// Records one walk for a storyboard, whose wiring it uses. It waits for a press, walks while the button is held,
+/// rises and sinks while Shift is too, and hands its path to the storyboard at the release. Its viewport is the
+/// storyboard's when it was made, so that the walk's start, its marker and its pointer all keep to one.
 class WalkRecorder final : private OperationObserver {
 public:
     using Path = std::vector<ShotSpecification::RecordedElement>;
 
-    explicit WalkRecorder(Storyboard& storyboard) : storyboard(storyboard) {}
+    explicit WalkRecorder(Storyboard& storyboard);
 
     void OnLeftMouseDown(int x, int y);
     void OnMouseMove(int x, int y);
@@ -48,6 +51,7 @@ private:
     void UpdateCursor() const;
 
     Storyboard& storyboard;
+    const Viewport viewport;
     CameraOperations* engine = nullptr; ///< Set while walking.
     std::weak_ptr<Renderer> renderer;
     Gesture gesture;

@@ -188,6 +188,21 @@ TEST_F(EditingTest, NamesTakeTheFirstFreeNumberAndTheHostsTextAsPlainText)
     board.SetRenderer(nullptr);
 }
 
+TEST(StoryboardNamingTest, OnlyAShotInASequenceIsNamed)
+{
+    struct Naming : Storyboard {
+        using Storyboard::GenerateShotName;
+    } board;
+    ShotSpecification shot;
+    shot.SetName(L"Mine");
+    board.GenerateShotName(nullptr, &shot);
+    EXPECT_EQ(shot.GetName(), L"Mine");
+
+    const Sequence sequence;
+    board.GenerateShotName(&sequence, &shot);
+    EXPECT_EQ(shot.GetName(), L"Shot #1");
+}
+
 TEST_F(EditingTest, RefusedEditsChangeNothing)
 {
     LoadOpen({2, 1});

@@ -65,6 +65,36 @@ TEST_F(WalkTest, PlaysBackAlongThePathThatWasWalked)
     }
 }
 
+TEST_F(WalkTest, TheWalkKeepsToTheStoryboardsViewportThoughTheEnginesDiffers)
+{
+    board.SetViewportSize(1000, 500);
+    editor.RecordWalk();
+    board.SetViewportSize(900, 300);
+    Press({10, 10});
+    EXPECT_THAT(host.renderer.pointerWarps, ElementsAre(Vector2(500, 100)));
+    EXPECT_EQ(host.engine.lastOperationStart, Vector2(500, 399));
+    EXPECT_EQ(host.Draw().Image(ID_TEX_GDwalkA)->bounds.center, Vector2(500, 100));
+
+    Move({420, 150});
+    board.OnKeyDown(ID_KEY_SHIFT);
+    EXPECT_EQ(host.engine.lastOperationStart, Vector2(420, 349));
+    board.OnKeyUp(ID_KEY_SHIFT);
+    EXPECT_EQ(host.engine.lastOperationStart, Vector2(500, 399));
+    Release({420, 150});
+}
+
+TEST_F(WalkTest, APressThatARecordingInterruptsClaimsNoLaterRelease)
+{
+    EXPECT_TRUE(Press(SequenceSlide(0)));
+    editor.RecordWalk();
+    Release(SequenceSlide(0));
+    board.CancelRecordWalk();
+
+    // The release of a press that the strip refused belongs to whoever took that press.
+    EXPECT_FALSE(Press({700, 500}));
+    EXPECT_FALSE(Release({700, 500}));
+}
+
 TEST_F(WalkTest, TheDurationIsRoundedUpToATenth)
 {
     editor.RecordWalk();
@@ -93,8 +123,10 @@ TEST_F(WalkTest, TheHeightGaugeWrapsIntoAnyViewport)
         board.OnKeyUp(ID_KEY_SHIFT);
         EXPECT_TRUE(host.Frame().Text(ID_STR_GD_HUD_WALK));
     }
-    board.OnKeyDown(ID_KEY_SHIFT);
+    board.OnKeyDown(ID_KEY_CANCEL);
     board.SetViewportSize(0, 0);
+    StartWalking();
+    board.OnKeyDown(ID_KEY_SHIFT);
     EXPECT_EQ(host.Frame().Image(ID_TEX_GDheight)->bounds.center, Vector2());
 }
 

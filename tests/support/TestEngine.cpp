@@ -32,6 +32,7 @@ bool TestEngine::BeginOperation(OperationType type, int x, int y)
 {
     Note(log, "BeginOperation", type);
     cursor = Vector2(x, y);
+    lastOperationStart = Vector2(x, y);
     return CameraOperations::BeginOperation(type, x, y);
 }
 

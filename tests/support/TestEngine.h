@@ -78,7 +78,8 @@ public:
     TestClock clock;
     CameraParameters hostCamera = StandardCamera();
     int camerasApplied = 0;
-    Vector2 cursor; ///< The latest pointer handed to an operation, y downward from the top edge.
+    Vector2 cursor;             ///< The latest pointer handed to an operation, y downward from the top edge.
+    Vector2 lastOperationStart; ///< The cursor that the last `BeginOperation` was given, y downward.
     bool redrawWanted = false;
     CallLog* log = nullptr;
 

@@ -76,6 +76,9 @@ public:
     /// Closes first if it is open.
     void Open(CameraOperations& newEngine, RewindHistory* newHistory);
 
+    /// For a move that began at `start`, which need not be the engine's camera any more.
+    void Open(CameraOperations& newEngine, RewindHistory* newHistory, const CameraParameters& start);
+
     /// Lets an open record last for as long as the shot that was just begun. Without a shot it closes at once.
     void CloseWithShot();
 
@@ -99,6 +102,7 @@ public:
     void OnEndShot(Shot* shot, CameraParameters& camera) override;
 
 private:
+    void Start(CameraOperations& newEngine, RewindHistory* newHistory, const CameraParameters& start);
     void CloseAt(const CameraParameters& camera);
 
     CameraOperations* engine = nullptr;

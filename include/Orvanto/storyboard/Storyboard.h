@@ -503,6 +503,10 @@ private:
     template <typename Announcement>
     bool Play(const Playhead& start, const Announcement& announce);
     void TellEditorOfPreview(bool previewing);
+
+    /// Tells, when called later, whether the storyboard still has the engine and the history that it has now, and was
+    /// not destroyed in between.
+    std::function<bool()> WatchWiring() const;
     void OpenRecord();
     bool CutTo(ShotSpecification* shot);
     void EndPlayback();
@@ -570,13 +574,14 @@ private:
     bool loop = false;
     bool previewLoop = false;
     double pausedElapsedTime = 0;
-    CameraParameters cameraBeforePreview;
+    std::optional<CameraParameters> cameraBeforePreview; ///< Saved once the preview is about to leave it.
     RewindRecord rewindRecord;
 
     /// Shared with the handler that is calling it, as the host may cancel the recording from within.
     std::shared_ptr<WalkRecorder> walkRecorder;
 
     TextureUses images;
+    bool imagesHeld = false; ///< Not yet while the strip is being shown, whose images are loaded last.
     HostIcon walkTipHUD;
     HostIcon walkHUD;
     std::map<StringID, std::wstring> tooltips;
