@@ -251,16 +251,17 @@ void Gyrodial::SetActiveWheel(WheelType type)
     TrackMenu* const shown = activeTrackMenu;
     const bool changed = former != shown;
     if (shown) {
-        // While another wheel had the input, this one heard nothing of the pointer.
-        Resize(GetActiveWheel());
         if (changed) {
+            // While another wheel had the input, this one heard nothing of the pointer. Told while still hidden, it
+            // opens centred on it.
             shown->OnMouseMove(mouseX, mouseY);
             if (renderer && shown->GetEnabled()) {
                 renderer->SetCursorID(shown->GetCursorID());
             }
         }
-        // Showing comes first, so that what both wheels draw stays loaded.
+        // Showing comes before the other wheel is put away, so that what both wheels draw stays loaded.
         shown->SetVisible(true);
+        Resize(GetActiveWheel());
     }
     PutAway(changed ? former : nullptr);
     if (renderer) {

@@ -40,6 +40,11 @@ std::string Narrow(const std::wstring& text)
     return {text.begin(), text.end()};
 }
 
+double Width(TrackMenu& menu)
+{
+    return menu.GetRegionMap()->GetWidth();
+}
+
 const std::string drawRect = " " + Narrow(TextOf(ID_STR_GD_HUD_DRAW_RECT));
 
 const OrderCase orderCases[] = {
@@ -73,11 +78,20 @@ const OrderCase orderCases[] = {
             },
         .act =
             [](WheelRig& rig) {
+                const auto size = [&rig] { return std::to_string(static_cast<int>(Width(rig.Menu()))); };
+                std::string whenShown;
+                rig.host.log.onCall = [&](const std::string& call) {
+                    if (call.starts_with("SetCursorID")) {
+                        whenShown = size();
+                    }
+                };
                 rig.wheel.SetActiveWheel(WHEEL_TYPE_COUNT);
-                Say(rig, "size " + std::to_string(static_cast<int>(rig.Menu().GetRegionMap()->GetWidth())));
+                rig.host.log.onCall = [](const std::string&) {};
+                Say(rig, "size " + whenShown + " when shown, then " + size());
             },
         .names = {"SetCursorID", "ApplyTextureUsage", "Refresh", "OnActiveWheelChanged", "size"},
-        .expected = {"Refresh", "SetCursorID " + cursor, "ApplyTextureUsage", "Refresh", "size 100"},
+        .expected = {"Refresh", "SetCursorID " + cursor, "Refresh", "ApplyTextureUsage", "Refresh",
+                     "size 128 when shown, then 100"},
     },
     {
         .name = "a value that names no wheel asks a closed one for a redraw",
