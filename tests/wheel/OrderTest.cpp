@@ -65,8 +65,9 @@ const OrderCase orderCases[] = {
         .name = "the welcome screen is closed before the wheel is shown",
         .welcome = true,
         .act = [](WheelRig& rig) { rig.wheel.SetActiveWheel(WHEEL_TYPE_FULL_NAVIGATION); },
-        .names = {"OnWelcomeClosed", "SetCursorID", "OnActiveWheelChanged"},
-        .expected = {"OnWelcomeClosed", "SetCursorID " + cursor, "SetCursorID " + cursor, "OnActiveWheelChanged 2"},
+        .names = {"OnWelcomeClosed", "SetCursorID", "Refresh", "OnActiveWheelChanged"},
+        .expected = {"Refresh", "OnWelcomeClosed", "SetCursorID " + cursor, "Refresh", "SetCursorID " + cursor,
+                     "Refresh", "Refresh", "OnActiveWheelChanged 2"},
     },
     {
         .name = "a value that names no wheel shows and sizes the open one again",
