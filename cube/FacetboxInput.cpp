@@ -110,7 +110,7 @@ void Facetbox::BeginDrag(int x, int y)
     }
 
     BorrowOrbitAxis(onCompass);
-    drag.BeginOperation(OPERATION_TYPE_ORBIT, onCompass ? pressX : x, onCompass ? pressY : y);
+    drag.BeginOperation(OPERATION_TYPE_ORBIT, onCompass ? pressX : x, onCompass ? pressY : y, viewportHeight);
     ShowOrbitStart(engine);
     drag.OpenRecord();
 }
@@ -142,14 +142,14 @@ void Facetbox::BorrowOrbitAxis(bool onCompass)
 void Facetbox::FeedDrag(int x, int y)
 {
     if (!Cube::IsCompassPart(hoveredPart)) {
-        drag.Drag(OPERATION_TYPE_ORBIT, x, y);
+        drag.Drag(OPERATION_TYPE_ORBIT, x, y, viewportHeight);
         return;
     }
 
     // The orbit sees a pointer that stays on the row of the press, so it turns and never tilts.
     const Vector2 travel = Vector2(x, y) - Vector2(pressX, pressY);
     const double along = (compassInvertX ? -travel.x : travel.x) + (compassInvertY ? travel.y : -travel.y);
-    drag.Drag(OPERATION_TYPE_ORBIT, SaturateToInt(pressX + std::trunc(along / 2)), pressY);
+    drag.Drag(OPERATION_TYPE_ORBIT, SaturateToInt(pressX + std::trunc(along / 2)), pressY, viewportHeight);
 }
 
 void Facetbox::CalculateDirectionOfRotation()

@@ -105,6 +105,23 @@ TEST_F(CubeTest, ADragLevelsTheCameraAtOnceAndCanBeSwitchedOff)
     EXPECT_THAT(host.Camera().up, PointsAlong({-1, 1, 0}));
 }
 
+TEST_F(CubeTest, TheOrbitCountsRowsInTheCubesOwnViewport)
+{
+    // The engine's viewport may be another than the one that the cube and its pointer live in.
+    host.Settings().viewportHeight = TestHost::height + 200;
+    settings.showCompass = true;
+    for (const Vector3& grabbed : {InWorld({0.095, 0, 0}), OnCompass(-45)}) {
+        const Vector2 pixel = PixelOf(grabbed);
+        PressAt(pixel);
+        const int row = TestHost::height - 1 - y;
+        EXPECT_TRUE(MoveTo(pixel + Vector2(6, 0)));
+        EXPECT_EQ(host.engine.cursor.y, row) << "at the start";
+        EXPECT_TRUE(MoveTo(pixel + Vector2(12, 0)));
+        EXPECT_EQ(host.engine.cursor.y, row) << "on the way";
+        Release();
+    }
+}
+
 TEST_F(CubeTest, ADragThatIsCutShortEndsAsAReleaseEndsIt)
 {
     const std::function<void()> cuts[] = {
