@@ -122,6 +122,27 @@ TEST_F(CubeTest, TheOrbitCountsRowsInTheCubesOwnViewport)
     }
 }
 
+TEST_F(CubeTest, TheCompassTurnsAboutTheUpOfTheFrameInForceAtEachMove)
+{
+    settings.showCompass = true;
+    const Vector2 mark = PixelOf(OnCompass(-45));
+    PressAt(mark);
+    ASSERT_TRUE(cube.IsMouseOnCompassPart());
+    EXPECT_TRUE(MoveTo(mark + Vector2(6, 0)));
+    EXPECT_EQ(host.Settings().customOrbitAxis, Vector3(0, 1, 0));
+
+    // The host switches to a coordinate system of its own in the middle of the drag.
+    host.Settings().ucsFront = {1, 0, 0};
+    host.Settings().ucsUp = {0, 0.6, 0.8};
+    host.Settings().useWorldFrame = false;
+    EXPECT_TRUE(MoveTo(mark + Vector2(12, 0)));
+    EXPECT_TRUE(host.Settings().doCustomOrbit);
+    EXPECT_EQ(host.Settings().customOrbitAxis, Vector3(0, 0.6, 0.8));
+    EXPECT_EQ(host.Settings().customOrbitFront, Vector3(1, 0, 0));
+    Release();
+    ExpectEngineAtRest();
+}
+
 TEST_F(CubeTest, ADragThatIsCutShortEndsAsAReleaseEndsIt)
 {
     const std::function<void()> cuts[] = {
