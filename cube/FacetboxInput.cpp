@@ -110,7 +110,7 @@ void Facetbox::BeginDrag(int x, int y)
     }
 
     BorrowOrbitAxis(onCompass);
-    drag.BeginOperation(OPERATION_TYPE_ORBIT, onCompass ? pressX : x, onCompass ? pressY : y);
+    drag.BeginOperation(OPERATION_TYPE_ORBIT, onCompass ? pressX : x, onCompass ? pressY : y, viewportHeight);
     ShowOrbitStart(engine);
     drag.OpenRecord();
 }
@@ -126,30 +126,39 @@ void Facetbox::BorrowTurnSettings(bool onCompass)
 /// The compass is a turntable in the frame that it shows. The body turns in the world's, and may snap.
 void Facetbox::BorrowOrbitAxis(bool onCompass)
 {
-    CameraOperations& engine = *cameraOperations;
-    const ApplicationParameters& settings = engine.GetApplicationParameters();
-    drag.Borrow(&ApplicationParameters::doCustomOrbit, true);
     if (onCompass) {
-        drag.Borrow(&ApplicationParameters::customOrbitAxis, engine.GetWorldUpDirection());
-        drag.Borrow(&ApplicationParameters::customOrbitFront, engine.GetWorldFrontDirection());
-    } else {
-        drag.Borrow(&ApplicationParameters::customOrbitAxis, settings.worldUp);
-        drag.Borrow(&ApplicationParameters::customOrbitFront, settings.worldFront);
-        drag.Borrow(&ApplicationParameters::doSnapOrbit, parameters.snapWhileDragging);
+        BorrowCompassAxis();
+        return;
+    }
+    const ApplicationParameters& settings = cameraOperations->GetApplicationParameters();
+    drag.Borrow(&ApplicationParameters::doCustomOrbit, true);
+    drag.Borrow(&ApplicationParameters::customOrbitAxis, settings.worldUp);
+    drag.Borrow(&ApplicationParameters::customOrbitFront, settings.worldFront);
+    drag.Borrow(&ApplicationParameters::doSnapOrbit, parameters.snapWhileDragging);
+}
+
+/// The frame that the compass shows is the one in force, which the host may switch in the middle of a drag.
+void Facetbox::BorrowCompassAxis()
+{
+    if (cameraOperations) {
+        drag.Borrow(&ApplicationParameters::doCustomOrbit, true);
+        drag.Borrow(&ApplicationParameters::customOrbitAxis, cameraOperations->GetWorldUpDirection());
+        drag.Borrow(&ApplicationParameters::customOrbitFront, cameraOperations->GetWorldFrontDirection());
     }
 }
 
 void Facetbox::FeedDrag(int x, int y)
 {
     if (!Cube::IsCompassPart(hoveredPart)) {
-        drag.Drag(OPERATION_TYPE_ORBIT, x, y);
+        drag.Drag(OPERATION_TYPE_ORBIT, x, y, viewportHeight);
         return;
     }
 
     // The orbit sees a pointer that stays on the row of the press, so it turns and never tilts.
     const Vector2 travel = Vector2(x, y) - Vector2(pressX, pressY);
     const double along = (compassInvertX ? -travel.x : travel.x) + (compassInvertY ? travel.y : -travel.y);
-    drag.Drag(OPERATION_TYPE_ORBIT, SaturateToInt(pressX + std::trunc(along / 2)), pressY);
+    BorrowCompassAxis();
+    drag.Drag(OPERATION_TYPE_ORBIT, SaturateToInt(pressX + std::trunc(along / 2)), pressY, viewportHeight);
 }
 
 void Facetbox::CalculateDirectionOfRotation()

@@ -105,6 +105,44 @@ TEST_F(CubeTest, ADragLevelsTheCameraAtOnceAndCanBeSwitchedOff)
     EXPECT_THAT(host.Camera().up, PointsAlong({-1, 1, 0}));
 }
 
+TEST_F(CubeTest, TheOrbitCountsRowsInTheCubesOwnViewport)
+{
+    // The engine's viewport may be another than the one that the cube and its pointer live in.
+    host.Settings().viewportHeight = TestHost::height + 200;
+    settings.showCompass = true;
+    for (const Vector3& grabbed : {InWorld({0.095, 0, 0}), OnCompass(-45)}) {
+        const Vector2 pixel = PixelOf(grabbed);
+        PressAt(pixel);
+        const int row = TestHost::height - 1 - y;
+        EXPECT_TRUE(MoveTo(pixel + Vector2(6, 0)));
+        EXPECT_EQ(host.engine.cursor.y, row) << "at the start";
+        EXPECT_TRUE(MoveTo(pixel + Vector2(12, 0)));
+        EXPECT_EQ(host.engine.cursor.y, row) << "on the way";
+        Release();
+    }
+}
+
+TEST_F(CubeTest, TheCompassTurnsAboutTheUpOfTheFrameInForceAtEachMove)
+{
+    settings.showCompass = true;
+    const Vector2 mark = PixelOf(OnCompass(-45));
+    PressAt(mark);
+    ASSERT_TRUE(cube.IsMouseOnCompassPart());
+    EXPECT_TRUE(MoveTo(mark + Vector2(6, 0)));
+    EXPECT_EQ(host.Settings().customOrbitAxis, Vector3(0, 1, 0));
+
+    // The host switches to a coordinate system of its own in the middle of the drag.
+    host.Settings().ucsFront = {1, 0, 0};
+    host.Settings().ucsUp = {0, 0.6, 0.8};
+    host.Settings().useWorldFrame = false;
+    EXPECT_TRUE(MoveTo(mark + Vector2(12, 0)));
+    EXPECT_TRUE(host.Settings().doCustomOrbit);
+    EXPECT_EQ(host.Settings().customOrbitAxis, Vector3(0, 0.6, 0.8));
+    EXPECT_EQ(host.Settings().customOrbitFront, Vector3(1, 0, 0));
+    Release();
+    ExpectEngineAtRest();
+}
+
 TEST_F(CubeTest, ADragThatIsCutShortEndsAsAReleaseEndsIt)
 {
     const std::function<void()> cuts[] = {

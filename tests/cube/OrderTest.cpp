@@ -45,12 +45,14 @@ public:
         // The drag's settings differ from these, so the log shows which are in force when other moves are ended.
         host.Settings().orbitMultiplier = 1;
         host.Settings().preserveOrbitUpDirection = host.Settings().alignOrbitUpDirection = false;
+        host.Settings().doSnapOrbit = host.Settings().doCustomOrbit = false;
         host.log.onCall = [this](const std::string& call) {
             if (call == "EndOperation 12" || call == "EndShot") {
                 const ApplicationParameters& now = host.Settings();
                 const bool turning =
                     now.orbitMultiplier == settings.dragOrbitMultiplier && now.preserveOrbitUpDirection;
-                host.log.Add((turning ? "Turning " : "Resting ") + call);
+                const bool aimed = now.doSnapOrbit || now.doCustomOrbit;
+                host.log.Add((turning ? "Turning " : "Resting ") + std::string(aimed ? "Aimed " : "") + call);
             }
         };
     }

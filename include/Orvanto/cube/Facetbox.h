@@ -369,6 +369,7 @@ private:
     void BeginDrag(int x, int y);
     void BorrowTurnSettings(bool onCompass);
     void BorrowOrbitAxis(bool onCompass);
+    void BorrowCompassAxis();
     void FeedDrag(int x, int y);
 
     bool PressButton(int button);
