@@ -221,6 +221,16 @@ const OrderCase orderCases[] = {
      {"UpdateCameraParameters", "SetVisible 1", "SetCameraParameters", "Refresh", "SetVisible 0",
       "UpdateCameraParameters", "UpdateCameraParameters", "Refresh", "SetVisible 1", "Refresh"}},
 
+    {"RectangleZoomReleaseReadsTheHostCameraOnce",
+     [](Rig& rig) {
+         rig.rectZoom.OnMouseDown(350, 250);
+         rig.rectZoom.OnMouseMove(450, 350);
+     },
+     [](Rig& rig) { rig.rectZoom.OnMouseUp(450, 350); },
+     {"UpdateCameraParameters", "SetCameraParameters", "SetPosition", "SetVisible", "UpdateSize"},
+     {"UpdateCameraParameters", "SetCameraParameters", "SetPosition", "SetVisible 0", "UpdateSize",
+      "UpdateCameraParameters"}},
+
     // Whoever showed the ball, the motion's end hides it, and before the history hears of the end.
     {"MouseMotionEndHidesABallShownBefore",
      [](Rig& rig) {
