@@ -159,6 +159,13 @@ void Gesture::BorrowPivot()
     }
 }
 
+void Gesture::BorrowPivot(const Vector3& pivot)
+{
+    if (engine && !borrowedPivot) {
+        borrowedPivot = pivot;
+    }
+}
+
 void Gesture::ReturnPivot()
 {
     if (const std::optional<Vector3> pivot = std::exchange(borrowedPivot, std::nullopt)) {

@@ -16,8 +16,13 @@ ScenePick PickScene(CameraOperations& engine, Renderer* renderer, int x, int y)
 
 ScenePick PickScene(CameraOperations& engine, Renderer* renderer, int x, int y, const Viewport& viewport)
 {
+    return PickScene(HostCamera(engine), renderer, x, y, viewport);
+}
+
+ScenePick PickScene(const CameraParameters& camera, Renderer* renderer, int x, int y, const Viewport& viewport)
+{
     ScenePick pick;
-    GetScreenRay(x, y, viewport.width, viewport.height, HostCamera(engine), pick.origin, pick.direction);
+    GetScreenRay(x, y, viewport.width, viewport.height, camera, pick.origin, pick.direction);
     pick.hit = renderer && renderer->QueryMouseRaySceneIntersection(x, y, pick.origin, pick.direction, pick.point) &&
                IsFinite(pick.point);
     if (!pick.hit) {
@@ -28,7 +33,11 @@ ScenePick PickScene(CameraOperations& engine, Renderer* renderer, int x, int y, 
 
 CameraParameters MovePivot(CameraOperations& engine, const Vector3& pivot)
 {
-    CameraParameters camera = HostCamera(engine);
+    return MovePivot(engine, HostCamera(engine), pivot);
+}
+
+CameraParameters MovePivot(CameraOperations& engine, CameraParameters camera, const Vector3& pivot)
+{
     if (IsFinite(pivot)) {
         camera.pivot = pivot;
         engine.SetCameraParameters(camera);

@@ -25,8 +25,14 @@ struct ScenePick {
 ScenePick PickScene(CameraOperations& engine, Renderer* renderer, int x, int y);
 ScenePick PickScene(CameraOperations& engine, Renderer* renderer, int x, int y, const Viewport& viewport);
 
+/// Looks through an overlay pixel of `camera`, which the caller has just read from the host.
+ScenePick PickScene(const CameraParameters& camera, Renderer* renderer, int x, int y, const Viewport& viewport);
+
 /// Changes the pivot of the host's camera, and gives that camera. A point that is not finite changes nothing.
 CameraParameters MovePivot(CameraOperations& engine, const Vector3& pivot);
+
+/// The same for `camera`, which the caller has just read from the host.
+CameraParameters MovePivot(CameraOperations& engine, CameraParameters camera, const Vector3& pivot);
 
 /// Puts the ball, which may be null, at the camera's pivot and sizes it for that view. It is neither shown nor hidden.
 void PlacePivotBall(PivotBall* ball, const CameraParameters& camera);

@@ -88,7 +88,7 @@ bool CenterTool::OnMouseDown(int x, int y)
     } else if (!BeginGesture()) {
         return false;
     }
-    GetGesture().BorrowPivot();
+    GetGesture().BorrowPivot(GetOrvanto()->GetCameraParameters().pivot);
     if (PivotBall* const ball = GetPivotBall()) {
         ball->SetLabel(pivotLabel);
     }
@@ -108,14 +108,29 @@ bool CenterTool::OnMouseUp(int x, int y)
         return true;
     }
     SetCursorID(ID_CUR_DEFAULT);
+    Gesture& gesture = GetGesture();
+    gesture.AdoptPivotBall(GetPivotBall());
+    gesture.HidePivotBall();
     if (pointOnModel) {
-        GetGesture().KeepPivot();
+        gesture.KeepPivot();
         engine->BeginShot(
             CenterShotParameters{.point = HostCamera(*engine).pivot, .motionFraction = 1, .duration = flightSeconds});
         AdoptShot();
-    } else if (IsAnimating()) {
-        GetGesture().ReturnPivot();
+
+        // The ball marks the point for as long as the move runs; the draw that sees the move end hides it. Whoever
+        // heard of the move's start may have taken the ball or the tool away meanwhile.
+        if (PivotBall* const ball = GetPivotBall(); ball && gesture.IsActive()) {
+            ball->SetLabel(pivotLabel);
+            gesture.ShowPivotBall(ball);
+        }
+    } else {
+        gesture.ReturnPivot();
+    }
+    pointOnModel = false;
+    if (IsAnimating()) {
+        // A press during the move leaves the move running, and with it the record that its end closes.
         SetOperating(false);
+        engine->Refresh();
     } else {
         EndGesture();
     }
@@ -131,7 +146,7 @@ void CenterTool::UpdatePivotPosition(int x, int y)
     CameraParameters camera = HostCamera(*engine);
     const Viewport viewport(*engine);
     const bool inViewport = 0 <= x && x <= viewport.width && 0 <= y && y <= viewport.height;
-    const ScenePick pick = inViewport && GetRenderer() ? PickScene(*engine, GetRenderer(), x, y) : ScenePick();
+    const ScenePick pick = inViewport && GetRenderer() ? PickScene(camera, GetRenderer(), x, y, viewport) : ScenePick();
     pointOnModel = pick.hit;
     if (pointOnModel) {
         camera.pivot = pick.point;

@@ -207,26 +207,29 @@ void RectZoomTool::ConvertRectWhiteToBlack(const float* white, float* black)
     OffsetVertices(white, cornerSigns, black);
 }
 
-Vector3 RectZoomTool::PickRectangle() const
+Vector3 RectZoomTool::PickRectangle(const CameraParameters& camera) const
 {
     const Vector2 low = rectangle.Min();
     const Vector2 high = rectangle.Max();
-    Vector3 point = HostCamera(*GetOrvanto()).pivot;
+    Vector3 point = camera.pivot;
     if (GetRenderer()->QueryScreenRectRaySceneIntersection(SaturateToInt(low.x), SaturateToInt(low.y),
                                                            SaturateToInt(high.x), SaturateToInt(high.y), point)) {
         return point;
     }
-    return PickScene(*GetOrvanto(), GetRenderer(), SaturateToInt(rectangle.center.x), SaturateToInt(rectangle.center.y))
+    return PickScene(camera, GetRenderer(), SaturateToInt(rectangle.center.x), SaturateToInt(rectangle.center.y),
+                     Viewport(*GetOrvanto()))
         .point;
 }
 
 void RectZoomTool::BeginFlight()
 {
     CameraOperations& engine = *GetOrvanto();
-    const CameraParameters camera = MovePivot(engine, PickRectangle());
+    const CameraParameters host = HostCamera(engine);
+    const CameraParameters camera = MovePivot(engine, host, PickRectangle(host));
     if (PivotBall* const ball = GetPivotBall()) {
-        PlacePivotBall(ball, camera);
+        ball->SetPosition(camera.pivot);
         ball->SetVisible(false);
+        ball->UpdateSize(camera);
     }
     engine.BeginShot(FlightTo(camera, ShareOf(Viewport(engine), rectangle.halfSize * 2)));
     AdoptShot();

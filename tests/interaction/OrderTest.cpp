@@ -197,6 +197,40 @@ const OrderCase orderCases[] = {
      {"SetPosition", "SetVisible", "UpdateSize", "SetCameraParameters", "Refresh"},
      {"SetPosition", "SetVisible 0", "UpdateSize", "SetCameraParameters", "Refresh"}},
 
+    // The press keeps the pivot that the engine holds; each pick reads the host's camera once and picks through it.
+    {"CentrePressReadsTheHostCameraOnlyToPick",
+     Nothing,
+     [](Rig& rig) { rig.centre.OnMouseDown(400, 300); },
+     {"UpdateCameraParameters", "SetCameraParameters"},
+     {"UpdateCameraParameters", "SetCameraParameters"}},
+    {"CentreMoveReadsTheHostCameraOnce",
+     [](Rig& rig) { rig.centre.OnMouseDown(400, 300); },
+     [](Rig& rig) { rig.centre.OnMouseMove(420, 310); },
+     {"UpdateCameraParameters", "SetCameraParameters"},
+     {"UpdateCameraParameters", "SetCameraParameters"}},
+    {"CentreReleaseOffTheModelHidesTheBallThenPutsThePivotBack",
+     [](Rig& rig) { rig.centre.OnMouseDown(400, 300); },
+     [](Rig& rig) { rig.centre.OnMouseUp(10, 10); },
+     {"UpdateCameraParameters", "SetVisible", "SetCameraParameters", "Refresh"},
+     {"UpdateCameraParameters", "SetVisible 0", "SetCameraParameters", "Refresh", "SetVisible 0",
+      "UpdateCameraParameters", "SetCameraParameters", "Refresh"}},
+    {"CentreReleaseOnTheModelShowsTheBallAgainForTheMove",
+     [](Rig& rig) { rig.centre.OnMouseDown(400, 300); },
+     [](Rig& rig) { rig.centre.OnMouseUp(400, 300); },
+     {"UpdateCameraParameters", "SetVisible", "SetCameraParameters", "BeginShot", "Refresh"},
+     {"UpdateCameraParameters", "SetVisible 1", "SetCameraParameters", "Refresh", "SetVisible 0",
+      "UpdateCameraParameters", "UpdateCameraParameters", "Refresh", "SetVisible 1", "Refresh"}},
+
+    {"RectangleZoomReleaseReadsTheHostCameraOnce",
+     [](Rig& rig) {
+         rig.rectZoom.OnMouseDown(350, 250);
+         rig.rectZoom.OnMouseMove(450, 350);
+     },
+     [](Rig& rig) { rig.rectZoom.OnMouseUp(450, 350); },
+     {"UpdateCameraParameters", "SetCameraParameters", "SetPosition", "SetVisible", "UpdateSize"},
+     {"UpdateCameraParameters", "SetCameraParameters", "SetPosition", "SetVisible 0", "UpdateSize",
+      "UpdateCameraParameters"}},
+
     // Whoever showed the ball, the motion's end hides it, and before the history hears of the end.
     {"MouseMotionEndHidesABallShownBefore",
      [](Rig& rig) {

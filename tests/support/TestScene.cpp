@@ -1,5 +1,7 @@
 #include "support/TestScene.h"
 
+#include "support/TestEngine.h"
+
 #include <cmath>
 
 namespace Orvanto::Testing {
@@ -10,7 +12,12 @@ struct View {
     explicit View(CameraOperations& engine)
         : pixels(engine.GetApplicationParameters().viewportWidth, engine.GetApplicationParameters().viewportHeight)
     {
-        engine.UpdateCameraParameters(camera);
+        // A test host looks at its own camera, which the library must not see it read: that would show in its log.
+        if (const auto* host = dynamic_cast<const TestEngine*>(&engine)) {
+            camera = host->hostCamera;
+        } else {
+            engine.UpdateCameraParameters(camera);
+        }
         forward = (camera.target - camera.eye).Normalize();
         right = forward.Cross(camera.up).Normalize();
         up = right.Cross(forward);

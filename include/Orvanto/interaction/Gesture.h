@@ -142,6 +142,9 @@ public:
 
     /// The host's present pivot will be put back at the end, unless `KeepPivot` or `ReturnPivot` comes first.
     void BorrowPivot();
+
+    /// The same, but `pivot` is what will be put back.
+    void BorrowPivot(const Vector3& pivot);
     void KeepPivot() { borrowedPivot.reset(); }
     void ReturnPivot();
 

@@ -46,7 +46,7 @@ private:
 
     bool IsCentred() const { return IsCtrlKeyDown(); }
     void FollowModeKey(KeyID key);
-    Vector3 PickRectangle() const;
+    Vector3 PickRectangle(const CameraParameters& camera) const;
     void BeginFlight();
     void DrawFlight() const;
     void DrawRectangle(const Box2& box, bool withCrosshair) const;
