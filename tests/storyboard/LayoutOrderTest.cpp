@@ -49,10 +49,15 @@ protected:
 
     bool UpdateStory(Story* shown) override { return Pass("UpdateStory", L"") && Storyboard::UpdateStory(shown); }
 
+    /// Also writes what it reports, as "Reported UpdateSequence A 1".
     bool UpdateSequence(Story* shown, Sequence* sequence, float direction) override
     {
-        return Pass("UpdateSequence", sequence ? sequence->GetName() : L"") &&
-               Storyboard::UpdateSequence(shown, sequence, direction);
+        const std::wstring name = sequence ? sequence->GetName() : L"";
+        const bool changed = Pass("UpdateSequence", name) && Storyboard::UpdateSequence(shown, sequence, direction);
+        if (log) {
+            log->Add("Reported UpdateSequence " + (name.empty() ? "" : Narrow(name) + " ") + (changed ? "1" : "0"));
+        }
+        return changed;
     }
 
     bool SetShotElementPositionAndStacking(int rightLimit, const DisplayElement& sequenceElement,
@@ -313,6 +318,18 @@ const Case cases[] = {
                   "Storyboard::DrawSequenceDisplayElement A",
                   "Storyboard::DrawShotDisplayElement a",
                   "Storyboard::DrawShotDisplayElement"}},
+    {.name = "ASequenceReportsARowBegunForItsSlideAndForItsFirstShot",
+     .act =
+         [](LayoutOrderTest& test) {
+             test.LoadOpen({1, 1, 1});
+             test.Click(StoryboardFixture::SequenceSlide(1));
+             test.Log();
+             test.board.SetViewportSize(TestHost::width, TestHost::height);
+             test.host.Draw();
+         },
+     .lines = {"Reported"},
+     .expected = {"Reported UpdateSequence A 1", "Reported UpdateSequence B 1", "Reported UpdateSequence C 0",
+                  "Reported UpdateSequence 0"}},
     {.name = "AShotNameThatASubclassDoesNotMakeIsNeitherAskedForNorDrawn",
      .skipped = {"Storyboard::CreateTextLabel a"},
      .act =
