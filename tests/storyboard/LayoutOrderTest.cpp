@@ -28,7 +28,8 @@ class TracingStoryboard : public Storyboard {
 public:
     CallLog* log = nullptr;
     std::set<std::string> skipped;
-    float fadeHalfTime = 0; ///< Above 0: every shot fades to white over this long.
+    float fadeHalfTime = 0;          ///< Above 0: every shot fades to white over this long.
+    double sequenceLabelOpacity = 1; ///< Given to each name of a sequence that the host makes.
 
 protected:
     void GetFadeTransition(ShotSpecification* shot, float& halfTime, float& level) override
@@ -129,9 +130,13 @@ protected:
 
     DynamicIcon2D* CreateTextLabel(Sequence* sequence, float fontSize, int width, int height) override
     {
-        return Pass("CreateTextLabel", sequence->GetName())
-                   ? Storyboard::CreateTextLabel(sequence, fontSize, width, height)
-                   : nullptr;
+        DynamicIcon2D* const made = Pass("CreateTextLabel", sequence->GetName())
+                                        ? Storyboard::CreateTextLabel(sequence, fontSize, width, height)
+                                        : nullptr;
+        if (made) {
+            made->SetOpacity(sequenceLabelOpacity);
+        }
+        return made;
     }
 
     DynamicIcon2D* CreateTextLabel(ShotSpecification* shot, float fontSize, int width, int height) override
@@ -396,6 +401,35 @@ const Case cases[] = {
      .lines = {"RenderGeometry2D"},
      .expected = {"RenderGeometry2D"}},
 };
+
+/// The slide and the picture that follows the pointer dim the grabbed sequence's picture, but not its name: the slide
+/// shows the name as the host made it, and the picture that follows the pointer a plain copy of it.
+TEST(SequenceNameTest, KeepsTheOpacityThatItWasMadeWith)
+{
+    TestHost host;
+    TracingStoryboard board;
+    host.Connect(board);
+    host.draw = [&] { board.Draw(); };
+    board.SetViewportSize(TestHost::width, TestHost::height);
+    board.Create();
+    board.sequenceLabelOpacity = 0.5;
+    board.SetStory(MakeStory({1}));
+    board.SetVisible(true);
+
+    const Vector2 slide = StoryboardFixture::SequenceSlide(0);
+    board.OnKeyDown(ID_KEY_CTRL);
+    board.OnMouseMove(int(slide.x), int(slide.y));
+    board.OnLeftMouseDown(int(slide.x), int(slide.y));
+    board.OnMouseMove(int(slide.x) + 20, int(slide.y));
+
+    std::vector<double> names;
+    std::vector<double> pictures;
+    for (const DrawnIcon& icon : host.Draw().icons) {
+        (icon.kind == IconKind::Thumbnail ? pictures : names).push_back(icon.opacity);
+    }
+    EXPECT_THAT(pictures, testing::ElementsAre(0.4, 0.4));
+    EXPECT_THAT(names, testing::ElementsAre(0.5, 1));
+}
 
 INSTANTIATE_TEST_SUITE_P(Storyboard, LayoutOrderTest, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
