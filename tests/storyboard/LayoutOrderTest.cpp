@@ -3,6 +3,7 @@
 
 #include "StoryboardFixture.h"
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -262,12 +263,22 @@ const Case cases[] = {
     {.name = "ClearingGivesBackSequencePicturesThenTheirNamesThenShotPicturesThenTheirNames",
      .act =
          [](LayoutOrderTest& test) {
-             test.LoadOpen({1});
+             // Each kind goes in the order of the shots' addresses, so "a" names the first.
+             Story* const story = MakeStory({2});
+             ShotSpecification* const a = story->GetSequence(0)->GetShot(0);
+             ShotSpecification* const b = story->GetSequence(0)->GetShot(1);
+             if (std::less<>()(b, a)) {
+                 a->SetName(L"b");
+                 b->SetName(L"a");
+             }
+             test.board.SetStory(story);
+             test.Click(StoryboardFixture::SequenceSlide(0));
              test.Log();
              test.board.ResetToEmptyStory();
          },
      .lines = {"DeleteDynamicIcon"},
-     .expected = {"DeleteDynamicIcon", "DeleteDynamicIcon A", "DeleteDynamicIcon", "DeleteDynamicIcon a"}},
+     .expected = {"DeleteDynamicIcon", "DeleteDynamicIcon A", "DeleteDynamicIcon", "DeleteDynamicIcon",
+                  "DeleteDynamicIcon a", "DeleteDynamicIcon b"}},
     {.name = "ARefreshGivesBackEachOldPictureOnceItsSuccessorIsMade",
      .act =
          [](LayoutOrderTest& test) {
