@@ -4,6 +4,7 @@
 #include "storyboard/Rows.h"
 #include "storyboard/WalkRecorder.h"
 
+#include <optional>
 #include <utility>
 
 namespace Orvanto {
@@ -59,10 +60,13 @@ constexpr Vector2 backdropHalfSize(128);
 constexpr Vector2 backdropOffset(60, 137); ///< From the open slide's centre across, and from the panel's corner up.
 constexpr Vector2 dropBarHalfSizes[] = {{4, 128}, {4, 64}};
 
-void DrawPicture(const OverlayPass& pass, DynamicIcon2D* picture, double opacity)
+/// Without an opacity the picture keeps the one that the host gave it.
+void DrawPicture(const OverlayPass& pass, DynamicIcon2D* picture, std::optional<double> opacity)
 {
     if (picture) {
-        picture->SetOpacity(opacity);
+        if (opacity) {
+            picture->SetOpacity(*opacity);
+        }
         pass.DrawIcon(picture, picture->GetPosition());
     }
 }
@@ -199,7 +203,7 @@ void Storyboard::DrawSlide(const DisplayElement& element) const
         pass.DrawImage((playing ? looks.pause : looks.play).When(hot == SlideButton::Play), element.bounds);
         pass.DrawImage(looks.target.When(hot == SlideButton::Target), element.bounds);
     }
-    DrawPicture(pass, element.label, isShot ? opacity : 1);
+    DrawPicture(pass, element.label, isShot ? std::optional(opacity) : std::nullopt);
     if (hover.rows[element.type].dropBefore >= 0 && !element.dragImage) {
         DrawDropBar(element);
     }

@@ -131,17 +131,16 @@ bool Storyboard::UpdateSequence(Story* shown, Sequence* sequence, float directio
     Row& row = rows[sequenceRow];
     const bool wasEmpty = row.empty();
     row.push_back(element);
-    if (element.selected) {
-        LayOutShots(element);
-    }
-    return wasEmpty;
+    const bool shotsStarted = element.selected && LayOutShots(element);
+    return wasEmpty || shotsStarted;
 }
 
-void Storyboard::LayOutShots(const DisplayElement& parent)
+/// True when the shot row was empty before its first shot.
+bool Storyboard::LayOutShots(const DisplayElement& parent)
 {
     Sequence* const sequence = parent.sequence;
     if (!sequence) {
-        return;
+        return false;
     }
     const int size = GetShotBoxSize();
     const Vector2 halfSize(size / 2.0);
@@ -155,6 +154,7 @@ void Storyboard::LayOutShots(const DisplayElement& parent)
     double nextPlace = natural + step;
     leftStackedShots = 0;
     rightStackedShots = 0;
+    bool started = false;
     for (std::size_t index = 0; index < sequence->Count(); ++index) {
         ShotSpecification* const shot = sequence->At(index);
         if (!shot) {
@@ -168,6 +168,7 @@ void Storyboard::LayOutShots(const DisplayElement& parent)
         Box2 labelBounds;
         element.thumbnail = GetShotElementThumbnail(shot, element, thumbnailBounds);
         element.label = GetShotElementTextLabel(shot, element, labelBounds);
+        started = started || rows[shotRow].empty();
         rows[shotRow].push_back(element);
         SetDraggingShotElement(element, element.thumbnail, thumbnailBounds, labelBounds);
         natural += step;
@@ -177,6 +178,7 @@ void Storyboard::LayOutShots(const DisplayElement& parent)
         rows[shotRow].push_back(
             {.type = shotRow, .sequence = sequence, .bounds = {{nextPlace, first.y}, halfSize}, .createsNew = true});
     }
+    return started;
 }
 
 bool Storyboard::SetShotElementPositionAndStacking(int rightLimit, const DisplayElement& sequenceElement,

@@ -112,7 +112,7 @@ public:
     /// Runs `then` once, at the first line that starts with `line`.
     void At(const std::string& line, std::function<void()> then)
     {
-        host.log.onCall = [this, line, then = std::move(then), done = false](const std::string& call) mutable {
+        host.log.onCall = [line, then = std::move(then), done = false](const std::string& call) mutable {
             if (!done && call.starts_with(line)) {
                 done = true;
                 then();

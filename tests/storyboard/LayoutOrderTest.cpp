@@ -3,6 +3,7 @@
 
 #include "StoryboardFixture.h"
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -28,7 +29,8 @@ class TracingStoryboard : public Storyboard {
 public:
     CallLog* log = nullptr;
     std::set<std::string> skipped;
-    float fadeHalfTime = 0; ///< Above 0: every shot fades to white over this long.
+    float fadeHalfTime = 0;          ///< Above 0: every shot fades to white over this long.
+    double sequenceLabelOpacity = 1; ///< Given to each name of a sequence that the host makes.
 
 protected:
     void GetFadeTransition(ShotSpecification* shot, float& halfTime, float& level) override
@@ -49,10 +51,15 @@ protected:
 
     bool UpdateStory(Story* shown) override { return Pass("UpdateStory", L"") && Storyboard::UpdateStory(shown); }
 
+    /// Also writes what it reports, as "Reported UpdateSequence A 1".
     bool UpdateSequence(Story* shown, Sequence* sequence, float direction) override
     {
-        return Pass("UpdateSequence", sequence ? sequence->GetName() : L"") &&
-               Storyboard::UpdateSequence(shown, sequence, direction);
+        const std::wstring name = sequence ? sequence->GetName() : L"";
+        const bool changed = Pass("UpdateSequence", name) && Storyboard::UpdateSequence(shown, sequence, direction);
+        if (log) {
+            log->Add("Reported UpdateSequence " + (name.empty() ? "" : Narrow(name) + " ") + (changed ? "1" : "0"));
+        }
+        return changed;
     }
 
     bool SetShotElementPositionAndStacking(int rightLimit, const DisplayElement& sequenceElement,
@@ -124,9 +131,13 @@ protected:
 
     DynamicIcon2D* CreateTextLabel(Sequence* sequence, float fontSize, int width, int height) override
     {
-        return Pass("CreateTextLabel", sequence->GetName())
-                   ? Storyboard::CreateTextLabel(sequence, fontSize, width, height)
-                   : nullptr;
+        DynamicIcon2D* const made = Pass("CreateTextLabel", sequence->GetName())
+                                        ? Storyboard::CreateTextLabel(sequence, fontSize, width, height)
+                                        : nullptr;
+        if (made) {
+            made->SetOpacity(sequenceLabelOpacity);
+        }
+        return made;
     }
 
     DynamicIcon2D* CreateTextLabel(ShotSpecification* shot, float fontSize, int width, int height) override
@@ -252,12 +263,22 @@ const Case cases[] = {
     {.name = "ClearingGivesBackSequencePicturesThenTheirNamesThenShotPicturesThenTheirNames",
      .act =
          [](LayoutOrderTest& test) {
-             test.LoadOpen({1});
+             // Each kind goes in the order of the shots' addresses, so "a" names the first.
+             Story* const story = MakeStory({2});
+             ShotSpecification* const a = story->GetSequence(0)->GetShot(0);
+             ShotSpecification* const b = story->GetSequence(0)->GetShot(1);
+             if (std::less<>()(b, a)) {
+                 a->SetName(L"b");
+                 b->SetName(L"a");
+             }
+             test.board.SetStory(story);
+             test.Click(StoryboardFixture::SequenceSlide(0));
              test.Log();
              test.board.ResetToEmptyStory();
          },
      .lines = {"DeleteDynamicIcon"},
-     .expected = {"DeleteDynamicIcon", "DeleteDynamicIcon A", "DeleteDynamicIcon", "DeleteDynamicIcon a"}},
+     .expected = {"DeleteDynamicIcon", "DeleteDynamicIcon A", "DeleteDynamicIcon", "DeleteDynamicIcon",
+                  "DeleteDynamicIcon a", "DeleteDynamicIcon b"}},
     {.name = "ARefreshGivesBackEachOldPictureOnceItsSuccessorIsMade",
      .act =
          [](LayoutOrderTest& test) {
@@ -313,6 +334,18 @@ const Case cases[] = {
                   "Storyboard::DrawSequenceDisplayElement A",
                   "Storyboard::DrawShotDisplayElement a",
                   "Storyboard::DrawShotDisplayElement"}},
+    {.name = "ASequenceReportsARowBegunForItsSlideAndForItsFirstShot",
+     .act =
+         [](LayoutOrderTest& test) {
+             test.LoadOpen({1, 1, 1});
+             test.Click(StoryboardFixture::SequenceSlide(1));
+             test.Log();
+             test.board.SetViewportSize(TestHost::width, TestHost::height);
+             test.host.Draw();
+         },
+     .lines = {"Reported"},
+     .expected = {"Reported UpdateSequence A 1", "Reported UpdateSequence B 1", "Reported UpdateSequence C 0",
+                  "Reported UpdateSequence 0"}},
     {.name = "AShotNameThatASubclassDoesNotMakeIsNeitherAskedForNorDrawn",
      .skipped = {"Storyboard::CreateTextLabel a"},
      .act =
@@ -379,6 +412,35 @@ const Case cases[] = {
      .lines = {"RenderGeometry2D"},
      .expected = {"RenderGeometry2D"}},
 };
+
+/// The slide and the picture that follows the pointer dim the grabbed sequence's picture, but not its name: the slide
+/// shows the name as the host made it, and the picture that follows the pointer a plain copy of it.
+TEST(SequenceNameTest, KeepsTheOpacityThatItWasMadeWith)
+{
+    TestHost host;
+    TracingStoryboard board;
+    host.Connect(board);
+    host.draw = [&] { board.Draw(); };
+    board.SetViewportSize(TestHost::width, TestHost::height);
+    board.Create();
+    board.sequenceLabelOpacity = 0.5;
+    board.SetStory(MakeStory({1}));
+    board.SetVisible(true);
+
+    const Vector2 slide = StoryboardFixture::SequenceSlide(0);
+    board.OnKeyDown(ID_KEY_CTRL);
+    board.OnMouseMove(int(slide.x), int(slide.y));
+    board.OnLeftMouseDown(int(slide.x), int(slide.y));
+    board.OnMouseMove(int(slide.x) + 20, int(slide.y));
+
+    std::vector<double> names;
+    std::vector<double> pictures;
+    for (const DrawnIcon& icon : host.Draw().icons) {
+        (icon.kind == IconKind::Thumbnail ? pictures : names).push_back(icon.opacity);
+    }
+    EXPECT_THAT(pictures, testing::ElementsAre(0.4, 0.4));
+    EXPECT_THAT(names, testing::ElementsAre(0.5, 1));
+}
 
 INSTANTIATE_TEST_SUITE_P(Storyboard, LayoutOrderTest, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

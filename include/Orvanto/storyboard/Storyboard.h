@@ -295,7 +295,7 @@ protected:
 
     /// Adds the slide of a sequence, or for null the blank one that makes a new sequence, at the place that the layout
     /// has reached. `direction` is below 0 for a slide in the left stack and above 0 for one in the right stack. An
-    /// open sequence's shot row follows it.
+    /// open sequence's shot row follows it, and a first shot there also counts as a row begun.
     virtual bool UpdateSequence(Story* shown, Sequence* sequence, float direction);
 
     /// Moves a shot's slide from its `natural` place into the stack at either end of the row when it lies beyond it,
@@ -442,7 +442,7 @@ private:
 
     // Layout
     void InvalidateLayout() { laidOut = false; }
-    void LayOutShots(const DisplayElement& parent);
+    bool LayOutShots(const DisplayElement& parent);
     void MakeDragImage(const DisplayElement& element, const DynamicIcon2D* thumbnail, const Box2& thumbnailBounds,
                        const DynamicIcon2D* label, const Box2& labelBounds);
     int SlideSize(DisplayElement::Type type) const;
