@@ -122,9 +122,14 @@ bool ViewManager::OnLeftMouseUp(int x, int y)
                    || Call(activeTool, &Tool::OnMouseUp, x, y);
     }
 
-    // First: while it is set the cube counts the pointer as outside, and would let the wheel wake up over it.
-    SetMouseNavigationActive(false);
+    // Cleared before the drag ends, as while it is set the cube counts the pointer as outside and would let the wheel
+    // wake up over it once the pointer is back. The redraw that this asks for comes last all the same.
+    const bool wasNavigating =
+        cameraOperations && std::exchange(cameraOperations->GetApplicationParameters().mouseNavigationActive, false);
     EndFacetboxDrag(true);
+    if (wasNavigating) {
+        RequestRedraw(cameraOperations);
+    }
     UpdateControllerEnabled();
     return consumed;
 }

@@ -163,8 +163,8 @@ const Case cases[] = {
                      "Refresh | wheel hidden", "Refresh | wheel hidden, navigating"},
     },
     {
-        // The pointer is given back to the cube once it counts as idle again, or the cube would take it to be
-        // elsewhere and let the wheel wake up over it.
+        // The pointer is given back to the cube once the mouse counts as idle again, or the cube would take it to be
+        // elsewhere and let the wheel wake up over it. The redraw that the idle mouse asks for comes last.
         .name = "ACubeDragThatLeftTheCubeHidesTheBallThenGivesThePointerBack",
         .arrange =
             [](OrderTest& t) {
@@ -172,14 +172,18 @@ const Case cases[] = {
                 t.Pull(grab, openSpace);
             },
         .act = [](OrderTest& t) { t.manager->OnLeftMouseUp(openSpace.x, openSpace.y); },
-        .names = {"SetCursorPosition", "SetCursorID"},
+        .names = {"SetCursorPosition", "SetCursorID", "Refresh"},
         .state =
             [](OrderTest& t) {
                 return std::string(t.manager->GetPivotBall()->IsVisible() ? "ball shown" : "ball hidden") +
                        (t.Settings().mouseNavigationActive ? ", navigating" : "");
             },
-        .expected = {"SetCursorPosition | ball hidden",
-                     Op("SetCursorID", OperationType(ID_CUR_DEFAULT)) + " | ball hidden"},
+        // The cube's release and its shot ask for a redraw each; the cube that has the pointer back and the wheel that
+        // is disabled over it and shown again ask for three more, and the end of the drag for the last.
+        .expected = {"Refresh | ball shown, navigating", "Refresh | ball shown, navigating",
+                     "SetCursorPosition | ball hidden",
+                     Op("SetCursorID", OperationType(ID_CUR_DEFAULT)) + " | ball hidden", "Refresh | ball hidden",
+                     "Refresh | ball hidden", "Refresh | ball hidden", "Refresh | ball hidden"},
     },
 };
 
