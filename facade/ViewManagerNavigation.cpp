@@ -115,7 +115,9 @@ bool ViewManager::EndMouseNavigation(MouseNavigation kind)
     if (mouseNavigation != kind || kind == MouseNavigation::None) {
         return false;
     }
-    // Whoever hears of the end finds none running, and may begin another, which brings its own label.
+    // Cleared before the tool ends, so that whoever hears of the end finds none running: a Shift heard then would
+    // otherwise end this one again and begin the other, which this end would then leave running with no button
+    // held. Another that begins brings its own label.
     mouseNavigation = MouseNavigation::None;
     SharedText label = std::move(mouseNavigationLabel);
     Tool* const tool = ToolOf(kind);

@@ -1,6 +1,8 @@
 #include "facade/FacadeFixture.h"
 #include "support/HistoryListener.h"
 
+#include <utility>
+
 namespace Orvanto::Testing {
 namespace {
 
@@ -165,6 +167,48 @@ TEST(MouseNavigationReentryTest, TheWheelMayBeTakenOutAsTheHistoryTellsOfTheStar
             EXPECT_EQ(app.manager->GetGyrodial(), nullptr);
             app.wheel.Destroy();
         }
+    }
+}
+
+/// Turns Shift over once, on hearing that an operation ends.
+struct ShiftOnEnd : OperationObserver {
+    ShiftOnEnd(FacadeHost& app, bool (ViewManager::*shift)(KeyID)) : app(app), shift(shift)
+    {
+        app.engine.AddOperationObserver(this);
+    }
+    ~ShiftOnEnd() override { app.engine.RemoveOperationObserver(this); }
+
+    void OnBeginOperation(OperationType, CameraParameters&) override {}
+    void OnPerformOperation(OperationType, double, CameraParameters&) override {}
+    void OnEndOperation(OperationType) override
+    {
+        if (!std::exchange(turned, true)) {
+            (*app.manager.*shift)(ID_KEY_SHIFT);
+        }
+    }
+
+    FacadeHost& app;
+    bool (ViewManager::*shift)(KeyID);
+    bool turned = false;
+};
+
+TEST(MouseNavigationReentryTest, AShiftHeardAsTheMiddleButtonsMoveEndsStartsNoMoveThatNothingEnds)
+{
+    // Released, a pan or an orbit has ended already: the other, which Shift would turn it into, does not begin.
+    for (const bool orbits : {false, true}) {
+        FacadeHost app;
+        app.OpenWheel();
+        app.MoveTo(openSpace);
+        if (orbits) {
+            app.manager->OnKeyDown(ID_KEY_SHIFT);
+        }
+        ASSERT_TRUE(app.manager->OnMiddleMouseDown(400, 380));
+        app.MoveTo({450, 360});
+        const ShiftOnEnd answer(app, orbits ? &ViewManager::OnKeyUp : &ViewManager::OnKeyDown);
+        EXPECT_TRUE(app.manager->OnMiddleMouseUp(450, 360));
+        EXPECT_TRUE(answer.turned);
+        app.ExpectAtRest();
+        EXPECT_TRUE(app.wheel.IsVisible());
     }
 }
 
