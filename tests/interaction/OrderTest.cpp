@@ -231,15 +231,30 @@ const OrderCase orderCases[] = {
      {"UpdateCameraParameters", "SetCameraParameters", "SetPosition", "SetVisible 0", "UpdateSize",
       "UpdateCameraParameters"}},
 
-    // Whoever showed the ball, the motion's end hides it, and before the history hears of the end.
-    {"MouseMotionEndHidesABallShownBefore",
+    // Whoever showed the ball, the motion's end hides it, and before the history hears of the end; the motion ends
+    // after that, which is what asks for the redraw.
+    {"MouseMotionEndHidesABallShownBeforeThenRecordsThenEnds",
      [](Rig& rig) {
          rig.ball.SetVisible(true);
          rig.BeginMotion();
      },
      [](Rig& rig) { rig.Sample({}); },
-     {"EndOperation", "SetVisible", "OnElementAdded"},
-     {"EndOperation 10", "SetVisible 0", "OnElementAdded 1"}},
+     {"EndOperation", "SetVisible", "OnElementAdded", "Refresh"},
+     {"SetVisible 0", "OnElementAdded 1", "EndOperation 10", "Refresh"}},
+    {"MouseMotionStillRunsWhenTheHistoryHearsOfItsEnd",
+     [](Rig& rig) {
+         rig.BeginMotion();
+         rig.log.onCall = [&rig](const std::string& call) {
+             if (call == "OnElementAdded 1") {
+                 Note(&rig.log, "operating",
+                      rig.controller.IsOperating() &&
+                          rig.host.engine.IsOperationActive(OPERATION_TYPE_CAM3D_CONTROLLER));
+             }
+         };
+     },
+     [](Rig& rig) { rig.Sample({}); },
+     {"operating", "EndOperation"},
+     {"operating 1", "EndOperation 10"}},
     {"MouseMotionWithoutTurningHidesABallShownBeforeAfterTheDelay",
      [](Rig& rig) {
          rig.ball.SetVisible(true);
