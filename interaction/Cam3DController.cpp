@@ -379,12 +379,13 @@ bool Cam3DController::End3DControllerOperation()
     if (!gesture.IsActive()) {
         return false;
     }
-    cameraOperations->UpdateOperationParams(Vector3(), Vector3(), OPERATION_TYPE_CAM3D_CONTROLLER);
-
     // The ball goes with the motion, whoever showed it, and it goes before the history hears of the end: whoever hears
-    // that may take this controller out, and its ball with it.
+    // that may take this controller out, and its ball with it. The cap is let go of only after the history has the
+    // motion's last camera.
     gesture.AdoptPivotBall(GetPivotBall());
-    gesture.End();
+    gesture.EndRecordFirst([](CameraOperations& engine) {
+        engine.UpdateOperationParams(Vector3(), Vector3(), OPERATION_TYPE_CAM3D_CONTROLLER);
+    });
     return true;
 }
 

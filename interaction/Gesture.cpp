@@ -304,10 +304,46 @@ void Gesture::AdoptShot()
 
 void Gesture::End()
 {
+    if (engine) {
+        engine->Refresh();
+    }
+    Finish();
+}
+
+void Gesture::EndRecordFirst(const std::function<void(CameraOperations&)>& lastStep)
+{
     if (!engine) {
         return;
     }
-    engine->Refresh();
+    if (recordEnded) {
+        // Called by whoever hears of the record closing: that is over, so the rest ends here and now.
+        lastStep(*engine);
+        Finish();
+        return;
+    }
+    HidePivotBall();
+
+    // Whoever hears of the record may end this gesture, begin another or destroy it. Then there is nothing left to end
+    // here, and nothing of this may be touched.
+    bool endedMeanwhile = false;
+    recordEnded = &endedMeanwhile;
+    record.Close();
+    if (endedMeanwhile) {
+        return;
+    }
+    recordEnded = nullptr;
+    lastStep(*engine);
+    Finish();
+}
+
+void Gesture::Finish()
+{
+    if (bool* const ended = std::exchange(recordEnded, nullptr)) {
+        *ended = true;
+    }
+    if (!engine) {
+        return;
+    }
 
     // An observer may answer the end with a new press, which must not be left running without its engine.
     while (operations.any()) {

@@ -1,6 +1,8 @@
 #include <Orvanto/interaction/PanTool.h>
 
+#include "camera/EngineCalls.h"
 #include "interaction/Pivot.h"
+#include "interaction/Viewport.h"
 
 namespace Orvanto {
 
@@ -23,10 +25,12 @@ bool PanTool::OnMouseDown(int x, int y)
     BeginGesture();
     CameraOperations& engine = *GetOrvanto();
 
-    // It is the scene at the pivot's depth that follows the pointer.
+    // It is the scene at the pivot's depth that follows the pointer. The host's camera is read once, for both the pivot
+    // to put back and the pick.
     Gesture& gesture = GetGesture();
-    gesture.BorrowPivot();
-    MovePivot(engine, PickScene(engine, GetRenderer(), x, y).point);
+    const CameraParameters camera = HostCamera(engine);
+    gesture.BorrowPivot(camera.pivot);
+    MovePivot(engine, camera, PickScene(camera, GetRenderer(), x, y, Viewport(engine)).point);
     gesture.BeginOperation(OPERATION_TYPE_PAN, x, y);
     gesture.OpenRecord();
     return true;

@@ -3,6 +3,7 @@
 #include "camera/EngineCalls.h"
 #include "camera/Geometry.h"
 #include "interaction/Pivot.h"
+#include "interaction/Viewport.h"
 
 #include <Orvanto/camera/operations/ZoomOperations.h>
 
@@ -94,7 +95,8 @@ bool ZoomTool::BeginZoom(int x, int y)
     if (useCurrentPivotPoint) {
         engine.ConstrainPivotToViewport();
     } else {
-        MovePivot(engine, PickScene(engine, GetRenderer(), x, y).point);
+        const CameraParameters camera = HostCamera(engine);
+        MovePivot(engine, camera, PickScene(camera, GetRenderer(), x, y, Viewport(engine)).point);
     }
     gesture.BeginOperation(OPERATION_TYPE_ZOOM, x, y);
     gesture.ShowPivotBall(GetPivotBall(), engine.GetCameraParameters());

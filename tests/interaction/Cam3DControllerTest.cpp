@@ -1,6 +1,10 @@
 #include "interaction/NavigationFixture.h"
+#include "support/HistoryListener.h"
 
 #include <Orvanto/interaction/Cam3DController.h>
+
+#include <functional>
+#include <utility>
 
 namespace Orvanto::Testing {
 namespace {
@@ -293,6 +297,72 @@ TEST_F(Cam3DControllerTest, DestroyedInMotionItLeavesTheEngineClean)
             EXPECT_EQ(history.GetElementCount(), 2);
             host.Settle();
         }
+    }
+}
+
+/// Answers the first element that the history gains.
+class ElementAnswer : public HistoryListener {
+public:
+    ElementAnswer(RewindHistory& history, std::function<void()> answer)
+        : HistoryListener(history), answer(std::move(answer))
+    {}
+
+    void OnElementAdded(int, const CameraParameters&) override
+    {
+        if (answer) {
+            std::exchange(answer, nullptr)();
+        }
+    }
+
+private:
+    std::function<void()> answer;
+};
+
+// The history hears of the motion while it still runs, and whatever the answer does to it, the motion ends once and
+// only a motion that the answer begins runs on.
+TEST_F(Cam3DControllerTest, AnAnswerToTheMotionsRecordLeavesNothingRunning)
+{
+    const auto settings = BorrowableSettings(host.Settings());
+    const std::function<void()> letGo = [&] { Sample({}, {}); };
+    const struct {
+        const char* name;
+        std::function<void()> end;
+        std::function<void()> answer;
+        bool begunAgain = false;
+    } cases[] = {
+        // Handing it another ball is the one ending that uses nothing of the controller afterwards.
+        {"destroy it", [&] { controller->SetPivotBall(nullptr); }, [&] { controller.reset(); }},
+        {"change its mode", letGo, [&] { controller->SetNavigationMode(NAVMODE_FLY); }},
+        {"let go of the cap", letGo, letGo},
+        {"end every operation", letGo, [&] { host.engine.EndOperation(OPERATION_TYPE_ALL_OPERATIONS); }},
+        {"take its ball", letGo, [&] { controller->SetPivotBall(nullptr); }},
+        {"take its engine", letGo, [&] { controller->SetOrvanto(nullptr); }},
+        {"let go and push again", letGo,
+         [&] {
+             Sample({}, {});
+             Sample(push, {});
+         },
+         true},
+    };
+    for (const auto& [name, end, answer, begunAgain] : cases) {
+        SCOPED_TRACE(name);
+        history.ClearHistory();
+        MakeController();
+        Sample({}, twist, 8);
+        ASSERT_TRUE(ball.IsVisible());
+        {
+            const ElementAnswer answering(history, answer);
+            end();
+        }
+        EXPECT_EQ(controller && controller->IsOperating(), begunAgain);
+        EXPECT_EQ(host.engine.IsOperationActive(OPERATION_TYPE_CAM3D_CONTROLLER), begunAgain);
+        if (begunAgain) {
+            Sample({}, {});
+        }
+        ExpectNothingRuns();
+        EXPECT_EQ(BorrowableSettings(host.Settings()), settings);
+        EXPECT_EQ(history.GetElementCount(), 2);
+        host.Settle();
     }
 }
 

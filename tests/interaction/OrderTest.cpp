@@ -5,6 +5,7 @@
 
 #include <Orvanto/interaction/Cam3DController.h>
 #include <Orvanto/interaction/CenterTool.h>
+#include <Orvanto/interaction/PanTool.h>
 #include <Orvanto/interaction/PivotBall.h>
 #include <Orvanto/interaction/RectZoomTool.h>
 #include <Orvanto/interaction/RewindHistory.h>
@@ -95,7 +96,7 @@ struct Rig {
         host.Connect(ball);
         ball.Create();
         host.Connect(history);
-        for (Tool* tool : {static_cast<Tool*>(&rectZoom), static_cast<Tool*>(&centre)}) {
+        for (Tool* tool : std::initializer_list<Tool*>{&rectZoom, &centre, &pan, &zoom}) {
             host.Connect(*tool);
             tool->SetRewindHistory(&history);
             tool->SetPivotBall(&ball);
@@ -139,6 +140,8 @@ struct Rig {
     RewindHistory history;
     LoggingPivotBall ball{host.log};
     RectZoomTool rectZoom;
+    PanTool pan;
+    ZoomTool zoom;
     CenterTool centre{nullptr, nullptr, ID_STR_GD_LBL_BALL_CENTER};
     Cam3DController controller;
     LoggingControllerObserver controllerObserver{controller, host.log};
@@ -231,15 +234,49 @@ const OrderCase orderCases[] = {
      {"UpdateCameraParameters", "SetCameraParameters", "SetPosition", "SetVisible 0", "UpdateSize",
       "UpdateCameraParameters"}},
 
-    // Whoever showed the ball, the motion's end hides it, and before the history hears of the end.
-    {"MouseMotionEndHidesABallShownBefore",
+    // A press reads the host's camera once to pick through it; a constrained zoom has read it once before, for its
+    // bound.
+    {"PanPressReadsTheHostCameraOnce",
+     Nothing,
+     [](Rig& rig) { rig.pan.OnMouseDown(400, 300); },
+     {"UpdateCameraParameters", "SetCameraParameters", "BeginOperation"},
+     {"UpdateCameraParameters", "SetCameraParameters", "BeginOperation 0", "UpdateCameraParameters"}},
+    {"ZoomPressReadsTheHostCameraOnceToPick",
+     Nothing,
+     [](Rig& rig) { rig.zoom.OnMouseDown(400, 300); },
+     {"UpdateCameraParameters", "SetCameraParameters", "BeginOperation"},
+     {"UpdateCameraParameters", "SetCameraParameters", "BeginOperation 5", "UpdateCameraParameters"}},
+    {"ConstrainedZoomPressReadsTheHostCameraForTheBoundAndToPick",
+     [](Rig& rig) { rig.zoom.SetConstrainZoom(true); },
+     [](Rig& rig) { rig.zoom.OnMouseDown(400, 300); },
+     {"UpdateCameraParameters", "SetCameraParameters", "BeginOperation"},
+     {"UpdateCameraParameters", "UpdateCameraParameters", "SetCameraParameters", "BeginOperation 5",
+      "UpdateCameraParameters"}},
+
+    // Whoever showed the ball, the motion's end hides it, and before the history hears of the end; the motion ends
+    // after that, which is what asks for the redraw.
+    {"MouseMotionEndHidesABallShownBeforeThenRecordsThenEnds",
      [](Rig& rig) {
          rig.ball.SetVisible(true);
          rig.BeginMotion();
      },
      [](Rig& rig) { rig.Sample({}); },
-     {"EndOperation", "SetVisible", "OnElementAdded"},
-     {"EndOperation 10", "SetVisible 0", "OnElementAdded 1"}},
+     {"EndOperation", "SetVisible", "OnElementAdded", "Refresh"},
+     {"SetVisible 0", "OnElementAdded 1", "EndOperation 10", "Refresh"}},
+    {"MouseMotionStillRunsWhenTheHistoryHearsOfItsEnd",
+     [](Rig& rig) {
+         rig.BeginMotion();
+         rig.log.onCall = [&rig](const std::string& call) {
+             if (call == "OnElementAdded 1") {
+                 Note(&rig.log, "operating",
+                      rig.controller.IsOperating() &&
+                          rig.host.engine.IsOperationActive(OPERATION_TYPE_CAM3D_CONTROLLER));
+             }
+         };
+     },
+     [](Rig& rig) { rig.Sample({}); },
+     {"operating", "EndOperation"},
+     {"operating 1", "EndOperation 10"}},
     {"MouseMotionWithoutTurningHidesABallShownBeforeAfterTheDelay",
      [](Rig& rig) {
          rig.ball.SetVisible(true);

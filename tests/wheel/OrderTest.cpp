@@ -47,7 +47,48 @@ double Width(TrackMenu& menu)
 
 const std::string drawRect = " " + Narrow(TextOf(ID_STR_GD_HUD_DRAW_RECT));
 
+constexpr Vector2 onTheCube(440, 330);
+
+/// Holds Ctrl over the orbit sector, which makes it the pivot pick, on the model.
+void PointAtPivotPick(WheelRig& rig)
+{
+    rig.wheel.OnKeyDown(ID_KEY_CTRL);
+    rig.OpenAt(WHEEL_TYPE_FULL_NAVIGATION, Sector::Orbit, onTheCube);
+}
+
 const OrderCase orderCases[] = {
+    {
+        .name = "a pivot pick reads the host's camera once for each pick, and not for the pivot to put back",
+        .setUp = PointAtPivotPick,
+        .act =
+            [](WheelRig& rig) {
+                rig.Press();
+                Say(rig, "move");
+                rig.MoveTo(onTheCube + Vector2(5, 5));
+            },
+        .names = {"UpdateCameraParameters", "SetCameraParameters", "move"},
+        .expected = {"UpdateCameraParameters", "SetCameraParameters", "move", "UpdateCameraParameters",
+                     "SetCameraParameters"},
+    },
+    {
+        .name = "a pivot pick that ends off the model puts back the pivot of the engine's camera",
+        .setUp =
+            [](WheelRig& rig) {
+                PointAtPivotPick(rig);
+                // The host has moved its pivot, and the engine has not yet heard of it.
+                rig.host.engine.hostCamera.pivot = Vector3(0.25, 0, 0);
+            },
+        .act =
+            [](WheelRig& rig) {
+                const Vector3 engines = rig.host.engine.GetCameraParameters().pivot;
+                rig.Press();
+                rig.MoveTo({100, 500});
+                rig.Release();
+                Say(rig, rig.host.Camera().pivot == engines ? "the engine's pivot" : "another pivot");
+            },
+        .names = {"the", "another"},
+        .expected = {"the engine's pivot"},
+    },
     {
         .name = "a tool's drag ends before the wheel comes back",
         .setUp = [](WheelRig& rig) { rig.OpenAt(WHEEL_TYPE_FULL_NAVIGATION, Sector::Orbit); },

@@ -286,18 +286,19 @@ void PivotPickRegionListener::OnPress(CameraOperations& engine)
     if (PivotBall* const ball = wheel.GetPivotBall()) {
         ball->SetLabel(ID_STR_GD_LBL_BALL_PIVOT);
     }
-    gesture.BorrowPivot();
+    gesture.BorrowPivot(engine.GetCameraParameters().pivot);
     PickPivotAtCursor(engine);
 }
 
 void PivotPickRegionListener::PickPivotAtCursor(CameraOperations& engine)
 {
+    const CameraParameters camera = HostCamera(engine);
     const bool inViewport = MenuViewport().Box().IsPointInside(Pointer());
     const ScenePick pick =
-        inViewport ? PickScene(engine, menu.GetRenderer(), mouseX, mouseY, MenuViewport()) : ScenePick();
+        inViewport ? PickScene(camera, menu.GetRenderer(), mouseX, mouseY, MenuViewport()) : ScenePick();
     picked = pick.hit;
     if (picked) {
-        gesture.ShowPivotBall(wheel.GetPivotBall(), MovePivot(engine, pick.point));
+        gesture.ShowPivotBall(wheel.GetPivotBall(), MovePivot(engine, camera, pick.point));
     } else {
         gesture.HidePivotBall();
     }

@@ -196,8 +196,16 @@ public:
     /// Gives everything back and asks for a redraw.
     void End();
 
+    /// `End` for a motion whose history element is closed while it still runs, so that whoever hears of the element
+    /// finds the motion as it was: the ball is hidden first, then the element closed, then `lastStep` given the engine
+    /// and the operations ended. The engine asks for the redraw as the operations end; no other is asked for.
+    void EndRecordFirst(const std::function<void(CameraOperations&)>& lastStep);
+
 private:
     void StartOperation(OperationType type, int x, int engineY);
+
+    /// All of `End` but the redraw.
+    void Finish();
 
     CameraOperations* engine = nullptr;
     RewindHistory* history = nullptr;
@@ -209,6 +217,7 @@ private:
     std::optional<StringID> hiddenLabel;
     TextureUses images;
     std::vector<std::function<void()>> undoSteps;
+    bool* recordEnded = nullptr; ///< While `EndRecordFirst` waits for the history: set once the gesture has ended.
 };
 
 } // namespace Orvanto
