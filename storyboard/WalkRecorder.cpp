@@ -76,10 +76,11 @@ void WalkRecorder::OnKeyUp(KeyID key)
     }
 }
 
-/// Each stretch of walking or rising is an element of its own in the history.
+/// Each stretch of walking or rising is an element of its own in the history, which ends where that stretch ended.
 void WalkRecorder::SwitchTo(OperationType type, Pixel from)
 {
     gesture.EndOperations();
+    gesture.CloseRecord();
     gesture.BeginOperation(type, from.x, from.y, viewport.height);
     gesture.OpenRecord();
 }

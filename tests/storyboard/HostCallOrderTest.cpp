@@ -223,6 +223,24 @@ const CallOrderCase callOrderCases[] = {
      [](HostCallOrderTest& t) { t.board.BeginRecordWalk(); },
      {"UpdateCameraParameters", "SetCameraParameters", "Refresh", "OnRecordWalkChanged"},
      {"SetCameraParameters", "Refresh", "OnRecordWalkChanged 1"}},
+
+    {"RisingEndsTheWalksElementBeforeItBeginsToRise",
+     [](HostCallOrderTest& t) {
+         t.Load({1});
+         t.loggingEditor.RecordWalk();
+         t.Press({10, 10});
+         t.Move({450, 220});
+         t.host.Run(0.25);
+     },
+     [](HostCallOrderTest& t) {
+         t.board.OnKeyDown(ID_KEY_SHIFT);
+         t.Move({450, 300});
+         t.host.Run(0.25);
+         t.board.OnKeyUp(ID_KEY_SHIFT);
+     },
+     {"BeginOperation", "EndOperation", "OnElementAdded"},
+     {"EndOperation 3", "OnElementAdded 1", "BeginOperation 7", "EndOperation 7", "OnElementAdded 2",
+      "BeginOperation 3"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Storyboard, HostCallOrderTest, testing::ValuesIn(callOrderCases),
