@@ -192,6 +192,21 @@ const CallOrderCase callOrderCases[] = {
      {"OnShotPlaybackStarted", "SetCameraParameters", "OnBeginShot", "OnPlaybackStopped", "OnElementAdded"},
      {"OnShotPlaybackStarted", "SetCameraParameters", "OnPlaybackStopped"}},
 
+    {"ACutToAShotThatStartsAsksForNoRedrawOfItsOwn",
+     [](HostCallOrderTest& t) { t.Load({1}); },
+     [](HostCallOrderTest& t) { t.board.PlaybackSingleShot(t.FirstShot()); },
+     {"OnShotPlaybackStarted", "SetCameraParameters", "Refresh", "OnBeginShot"},
+     {"OnShotPlaybackStarted", "SetCameraParameters", "OnBeginShot", "Refresh"}},
+
+    {"ACutToAShotThatIsRefusedAsksForTheFrameThatMovesOn",
+     [](HostCallOrderTest& t) {
+         t.Load({1});
+         t.FirstShot()->SetShotType(static_cast<ShotSpecification::ShotType>(99));
+     },
+     [](HostCallOrderTest& t) { t.board.PlaybackSingleShot(t.FirstShot()); },
+     {"OnShotPlaybackStarted", "SetCameraParameters", "Refresh", "OnBeginShot"},
+     {"OnShotPlaybackStarted", "SetCameraParameters", "Refresh"}},
+
     {"APreviewIsAnnouncedBeforeItSavesTheView",
      [](HostCallOrderTest& t) { t.Load({1}); },
      [](HostCallOrderTest& t) { t.board.PreviewShot(t.FirstShot(), false); },
