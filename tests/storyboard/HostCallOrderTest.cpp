@@ -227,8 +227,15 @@ const CallOrderCase callOrderCases[] = {
     {"ANewShotIsInTheEditorBeforeItCanBeUndone",
      [](HostCallOrderTest& t) { t.LoadOpen({1}); },
      [](HostCallOrderTest& t) { t.board.CreateShot(t.board.GetStory()->GetFirstSequence()); },
-     {"SetShot", "Show", "Add", "OnShotCreated"},
-     {"SetShot Shot #1", "Show", "Add 0", "OnShotCreated"}},
+     {"CreateThumbnail", "CreateTextLabel", "SetShot", "Show", "Refresh", "Add", "OnShotCreated"},
+     {"CreateThumbnail", "CreateTextLabel Shot #1", "SetShot Shot #1", "Show", "Add 0", "OnShotCreated"}},
+
+    {"TheFirstShotOfANewSequenceIsInTheEditorBeforeItCanBeUndone",
+     [](HostCallOrderTest& t) { t.LoadOpen({1}); },
+     [](HostCallOrderTest& t) { t.Click(t.SequenceSlide(1)); },
+     {"CreateThumbnail", "CreateTextLabel", "SetShot", "Show", "Add", "OnShotCreated"},
+     {"CreateThumbnail", "CreateTextLabel Shot #1", "SetShot Shot #1", "Show", "Add 0", "OnShotCreated",
+      "CreateThumbnail", "CreateTextLabel Sequence #1"}},
 
     {"AWalkIsRecordedFromTheEnginesView",
      [](HostCallOrderTest& t) {
