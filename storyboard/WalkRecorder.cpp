@@ -30,7 +30,10 @@ void WalkRecorder::OnLeftMouseDown(int x, int y)
     engine = storyboard.cameraOperations;
     renderer = Renderer::WeakReference(storyboard.renderer);
     gesture.Begin(*engine, storyboard.rewindHistory);
-    gesture.HoldImages(storyboard.renderer, walkImages);
+    // A shown strip holds them already, and a strip can't be hidden while it records.
+    if (!storyboard.imagesHeld) {
+        gesture.HoldImages(storyboard.renderer, walkImages);
+    }
     engine->AddOperationObserver(this);
 
     const Vector2 marker = WalkMarkerPosition(viewport);

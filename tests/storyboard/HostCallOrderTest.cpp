@@ -246,6 +246,16 @@ const CallOrderCase callOrderCases[] = {
      {"UpdateCameraParameters", "SetCameraParameters", "Refresh", "OnRecordWalkChanged"},
      {"SetCameraParameters", "Refresh", "OnRecordWalkChanged 1"}},
 
+    {"AWalkOnAShownStripUsesTheImagesThatTheStripHolds",
+     [](HostCallOrderTest& t) { t.board.BeginRecordWalk(); },
+     [](HostCallOrderTest& t) {
+         t.Press({10, 10});
+         t.host.Draw();
+         t.Release({10, 10});
+     },
+     {"ApplyTextureUsage", "RenderResourceIcon2D", "EndOperation"},
+     {"RenderResourceIcon2D 94", "EndOperation 3"}},
+
     {"RisingEndsTheWalksElementBeforeItBeginsToRise",
      [](HostCallOrderTest& t) {
          t.Load({1});
