@@ -153,6 +153,7 @@ void Storyboard::EditShot(ShotSpecification* shot)
 {
     if (Sequence* const sequence = PrepareToEdit(shot); sequence && shotEditor) {
         OpenInEditor(sequence, shot);
+        Update();
     }
 }
 
@@ -174,7 +175,6 @@ void Storyboard::OpenInEditor(Sequence* sequence, ShotSpecification* shot)
     if (shotEditor) {
         shotEditor->Show();
     }
-    Update();
 }
 
 void Storyboard::CloseShotEditor()

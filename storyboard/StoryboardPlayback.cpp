@@ -154,8 +154,13 @@ bool Storyboard::CutTo(ShotSpecification* shot)
         return false;
     }
     const WeakPointer<ShotSpecification> watched = shot;
-    ApplyCamera(*cameraOperations, CameraParameters(shot->GetCameraParameters()));
-    return watched && watched->BeginShot(cameraOperations);
+    ApplyIfFinite(*cameraOperations, CameraParameters(shot->GetCameraParameters()));
+    if (watched && watched->BeginShot(cameraOperations)) {
+        return true;
+    }
+    // The playback moves on in the next frame, which nothing else would ask for: a shot that starts asks for its own.
+    RequestRedraw(cameraOperations);
+    return false;
 }
 
 // Pausing and stopping

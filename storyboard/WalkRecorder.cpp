@@ -30,7 +30,10 @@ void WalkRecorder::OnLeftMouseDown(int x, int y)
     engine = storyboard.cameraOperations;
     renderer = Renderer::WeakReference(storyboard.renderer);
     gesture.Begin(*engine, storyboard.rewindHistory);
-    gesture.HoldImages(storyboard.renderer, walkImages);
+    // A shown strip holds them already, and a strip can't be hidden while it records.
+    if (!storyboard.imagesHeld) {
+        gesture.HoldImages(storyboard.renderer, walkImages);
+    }
     engine->AddOperationObserver(this);
 
     const Vector2 marker = WalkMarkerPosition(viewport);
@@ -76,10 +79,11 @@ void WalkRecorder::OnKeyUp(KeyID key)
     }
 }
 
-/// Each stretch of walking or rising is an element of its own in the history.
+/// Each stretch of walking or rising is an element of its own in the history, which ends where that stretch ended.
 void WalkRecorder::SwitchTo(OperationType type, Pixel from)
 {
     gesture.EndOperations();
+    gesture.CloseRecord();
     gesture.BeginOperation(type, from.x, from.y, viewport.height);
     gesture.OpenRecord();
 }

@@ -192,6 +192,21 @@ const CallOrderCase callOrderCases[] = {
      {"OnShotPlaybackStarted", "SetCameraParameters", "OnBeginShot", "OnPlaybackStopped", "OnElementAdded"},
      {"OnShotPlaybackStarted", "SetCameraParameters", "OnPlaybackStopped"}},
 
+    {"ACutToAShotThatStartsAsksForNoRedrawOfItsOwn",
+     [](HostCallOrderTest& t) { t.Load({1}); },
+     [](HostCallOrderTest& t) { t.board.PlaybackSingleShot(t.FirstShot()); },
+     {"OnShotPlaybackStarted", "SetCameraParameters", "Refresh", "OnBeginShot"},
+     {"OnShotPlaybackStarted", "SetCameraParameters", "OnBeginShot", "Refresh"}},
+
+    {"ACutToAShotThatIsRefusedAsksForTheFrameThatMovesOn",
+     [](HostCallOrderTest& t) {
+         t.Load({1});
+         t.FirstShot()->SetShotType(static_cast<ShotSpecification::ShotType>(99));
+     },
+     [](HostCallOrderTest& t) { t.board.PlaybackSingleShot(t.FirstShot()); },
+     {"OnShotPlaybackStarted", "SetCameraParameters", "Refresh", "OnBeginShot"},
+     {"OnShotPlaybackStarted", "SetCameraParameters", "Refresh"}},
+
     {"APreviewIsAnnouncedBeforeItSavesTheView",
      [](HostCallOrderTest& t) { t.Load({1}); },
      [](HostCallOrderTest& t) { t.board.PreviewShot(t.FirstShot(), false); },
@@ -212,8 +227,15 @@ const CallOrderCase callOrderCases[] = {
     {"ANewShotIsInTheEditorBeforeItCanBeUndone",
      [](HostCallOrderTest& t) { t.LoadOpen({1}); },
      [](HostCallOrderTest& t) { t.board.CreateShot(t.board.GetStory()->GetFirstSequence()); },
-     {"SetShot", "Show", "Add", "OnShotCreated"},
-     {"SetShot Shot #1", "Show", "Add 0", "OnShotCreated"}},
+     {"CreateThumbnail", "CreateTextLabel", "SetShot", "Show", "Refresh", "Add", "OnShotCreated"},
+     {"CreateThumbnail", "CreateTextLabel Shot #1", "SetShot Shot #1", "Show", "Add 0", "OnShotCreated"}},
+
+    {"TheFirstShotOfANewSequenceIsInTheEditorBeforeItCanBeUndone",
+     [](HostCallOrderTest& t) { t.LoadOpen({1}); },
+     [](HostCallOrderTest& t) { t.Click(t.SequenceSlide(1)); },
+     {"CreateThumbnail", "CreateTextLabel", "SetShot", "Show", "Add", "OnShotCreated"},
+     {"CreateThumbnail", "CreateTextLabel Shot #1", "SetShot Shot #1", "Show", "Add 0", "OnShotCreated",
+      "CreateThumbnail", "CreateTextLabel Sequence #1"}},
 
     {"AWalkIsRecordedFromTheEnginesView",
      [](HostCallOrderTest& t) {
@@ -223,6 +245,34 @@ const CallOrderCase callOrderCases[] = {
      [](HostCallOrderTest& t) { t.board.BeginRecordWalk(); },
      {"UpdateCameraParameters", "SetCameraParameters", "Refresh", "OnRecordWalkChanged"},
      {"SetCameraParameters", "Refresh", "OnRecordWalkChanged 1"}},
+
+    {"AWalkOnAShownStripUsesTheImagesThatTheStripHolds",
+     [](HostCallOrderTest& t) { t.board.BeginRecordWalk(); },
+     [](HostCallOrderTest& t) {
+         t.Press({10, 10});
+         t.host.Draw();
+         t.Release({10, 10});
+     },
+     {"ApplyTextureUsage", "RenderResourceIcon2D", "EndOperation"},
+     {"RenderResourceIcon2D 94", "EndOperation 3"}},
+
+    {"RisingEndsTheWalksElementBeforeItBeginsToRise",
+     [](HostCallOrderTest& t) {
+         t.Load({1});
+         t.loggingEditor.RecordWalk();
+         t.Press({10, 10});
+         t.Move({450, 220});
+         t.host.Run(0.25);
+     },
+     [](HostCallOrderTest& t) {
+         t.board.OnKeyDown(ID_KEY_SHIFT);
+         t.Move({450, 300});
+         t.host.Run(0.25);
+         t.board.OnKeyUp(ID_KEY_SHIFT);
+     },
+     {"BeginOperation", "EndOperation", "OnElementAdded"},
+     {"EndOperation 3", "OnElementAdded 1", "BeginOperation 7", "EndOperation 7", "OnElementAdded 2",
+      "BeginOperation 3"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Storyboard, HostCallOrderTest, testing::ValuesIn(callOrderCases),

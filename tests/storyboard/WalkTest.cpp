@@ -95,6 +95,16 @@ TEST_F(WalkTest, APressThatARecordingInterruptsClaimsNoLaterRelease)
     EXPECT_FALSE(Release({700, 500}));
 }
 
+TEST_F(WalkTest, AWalkOnAHiddenStripLoadsItsOwnImagesWhileItRuns)
+{
+    board.SetVisible(false);
+    ASSERT_TRUE(board.BeginRecordWalk());
+    Press({10, 10});
+    EXPECT_TRUE(host.renderer.IsLoaded(ID_TEX_GDwalkA) && host.renderer.IsLoaded(ID_TEX_GDheighthandleA));
+    Release({10, 10});
+    EXPECT_FALSE(host.renderer.IsLoaded(ID_TEX_GDwalkA));
+}
+
 TEST_F(WalkTest, TheDurationIsRoundedUpToATenth)
 {
     editor.RecordWalk();

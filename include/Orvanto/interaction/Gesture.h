@@ -184,6 +184,7 @@ public:
 
     /// Opening again closes one history element and starts the next.
     void OpenRecord();
+    void CloseRecord() { record.Close(); }
     void AddProgress() { record.AddProgress(); }
 
     /// Makes the shot that was just begun a part of the gesture: the record, opened now if it wasn't, closes with it,
