@@ -127,6 +127,10 @@ void Storyboard::HoldImages()
     } else {
         images.Release();
     }
+    // A host that drew while the strip was being shown drew none of it.
+    if (std::exchange(drawnWithoutImages, false) && imagesHeld) {
+        RequestRedraw(cameraOperations);
+    }
 }
 
 void Storyboard::SetVisible(bool show)

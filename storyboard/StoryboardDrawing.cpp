@@ -92,6 +92,7 @@ void Storyboard::Draw()
     }
     const bool covered = cover.opacity > 0;
     const bool shown = visible && imagesHeld;
+    drawnWithoutImages |= visible && !imagesHeld;
     if (presenting || (!shown && !covered)) {
         return;
     }

@@ -241,6 +241,23 @@ TEST_F(StripTest, AHiddenStripHasNothingUnderThePointerAndNoPress)
     EXPECT_FALSE(board.IsMouseInRegion() || editor.GetShot());
 }
 
+// Its images are loaded last, so a host that draws at once when it hears of the strip draws none of it yet.
+TEST_F(StripTest, AHostThatDrawsTheMomentTheStripIsShownIsAskedToDrawAgain)
+{
+    Load({2});
+    board.SetVisible(false);
+    host.Settle();
+    listener.onNews = [this](const std::string& news) {
+        if (news == "shown") {
+            host.Draw();
+            host.engine.redrawWanted = false;
+        }
+    };
+    board.SetVisible(true);
+    EXPECT_TRUE(host.engine.redrawWanted);
+    EXPECT_TRUE(host.Draw().Image(ID_TEX_titlebar_blank_tall));
+}
+
 TEST_F(StripTest, ASteadyFrameAllocatesNothingAndAsksForNothing)
 {
     LoadOpen({20, 2});

@@ -581,7 +581,8 @@ private:
     std::shared_ptr<WalkRecorder> walkRecorder;
 
     TextureUses images;
-    bool imagesHeld = false; ///< Not yet while the strip is being shown, whose images are loaded last.
+    bool imagesHeld = false;         ///< Not yet while the strip is being shown, whose images are loaded last.
+    bool drawnWithoutImages = false; ///< Drawn meanwhile, so the host is asked again once they are loaded.
     HostIcon walkTipHUD;
     HostIcon walkHUD;
     std::map<StringID, std::wstring> tooltips;
