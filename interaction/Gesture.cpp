@@ -175,9 +175,15 @@ void Gesture::ReturnPivot()
 
 void Gesture::ShowPivotBall(PivotBall* ball, const CameraParameters& camera)
 {
-    if (engine) {
-        PlacePivotBall(ball, camera);
+    ShowPivotBall(ball, camera.pivot, camera);
+}
+
+void Gesture::ShowPivotBall(PivotBall* ball, const Vector3& position, const CameraParameters& camera)
+{
+    if (engine && ball) {
+        ball->SetPosition(position);
         ShowPivotBall(ball);
+        ball->UpdateSize(camera);
     }
 }
 

@@ -92,14 +92,17 @@ bool ZoomTool::BeginZoom(int x, int y)
                        BackDistance(HostCamera(engine), engine.GetApplicationParameters()));
         gesture.Borrow(&ApplicationParameters::zoomMinLimitMotion, false);
     }
+    Vector3 pivot;
     if (useCurrentPivotPoint) {
         engine.ConstrainPivotToViewport();
+        pivot = engine.GetCameraParameters().pivot;
     } else {
         const CameraParameters camera = HostCamera(engine);
-        MovePivot(engine, camera, PickScene(camera, GetRenderer(), x, y, Viewport(engine)).point);
+        pivot = MovePivot(engine, camera, PickScene(camera, GetRenderer(), x, y, Viewport(engine)).point).pivot;
     }
+    // The ball is in place and shown when the zoom begins, for whoever hears of it.
+    gesture.ShowPivotBall(GetPivotBall(), pivot, engine.GetCameraParameters());
     gesture.BeginOperation(OPERATION_TYPE_ZOOM, x, y);
-    gesture.ShowPivotBall(GetPivotBall(), engine.GetCameraParameters());
     gesture.OpenRecord();
     return true;
 }

@@ -148,8 +148,11 @@ public:
     void KeepPivot() { borrowedPivot.reset(); }
     void ReturnPivot();
 
-    /// Shows the ball, which may be null, at the pivot of `camera` until the end.
+    /// Shows the ball, which may be null, at the pivot of `camera` until the end, sized for that view.
     void ShowPivotBall(PivotBall* ball, const CameraParameters& camera);
+
+    /// The same at `position`, sized for the view of `camera`.
+    void ShowPivotBall(PivotBall* ball, const Vector3& position, const CameraParameters& camera);
 
     /// Shows the ball, which may be null, where it was last placed, until the end.
     void ShowPivotBall(PivotBall* ball);
