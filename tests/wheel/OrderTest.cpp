@@ -71,6 +71,26 @@ const OrderCase orderCases[] = {
                      "SetCameraParameters"},
     },
     {
+        .name = "a pivot pick off the model hides and sizes the ball and hands the host its camera back",
+        .setUp = PointAtPivotPick,
+        .act =
+            [](WheelRig& rig) {
+                rig.Press();
+                // The host backs its camera away meanwhile, and the engine has not yet heard of it.
+                rig.host.engine.hostCamera.eye.z += 10;
+                rig.host.log.Clear();
+                rig.MoveTo({100, 500});
+                const PivotBall& ball = *rig.wheel.GetPivotBall();
+                Say(rig, ball.IsVisible() ? "ball shown" : "ball hidden");
+                PivotBall fitted;
+                fitted.SetPosition(ball.GetPosition());
+                fitted.UpdateSize(rig.host.Camera());
+                Say(rig, ball.GetSize() == fitted.GetSize() ? "ball sized" : "ball of a stale size");
+            },
+        .names = {"UpdateCameraParameters", "SetCameraParameters", "Refresh", "ball"},
+        .expected = {"UpdateCameraParameters", "SetCameraParameters", "Refresh", "ball hidden", "ball sized"},
+    },
+    {
         .name = "a pivot pick that ends off the model puts back the pivot of the engine's camera",
         .setUp =
             [](WheelRig& rig) {

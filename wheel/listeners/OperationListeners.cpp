@@ -297,11 +297,24 @@ void PivotPickRegionListener::PickPivotAtCursor(CameraOperations& engine)
     const ScenePick pick =
         inViewport ? PickScene(camera, menu.GetRenderer(), mouseX, mouseY, MenuViewport()) : ScenePick();
     picked = pick.hit;
+    CameraParameters picking = camera;
     if (picked) {
-        gesture.ShowPivotBall(wheel.GetPivotBall(), MovePivot(engine, camera, pick.point));
+        picking.pivot = pick.point;
+    }
+    // The host gets its camera back either way: the last pick stands until the release decides.
+    PivotBall* const ball = wheel.GetPivotBall();
+    if (picked) {
+        gesture.ShowPivotBall(ball, picking);
     } else {
         gesture.HidePivotBall();
+        if (ball) {
+            if (ball->IsVisible()) {
+                ball->SetVisible(false);
+            }
+            ball->UpdateSize(picking);
+        }
     }
+    engine.SetCameraParameters(picking);
     engine.Refresh();
 }
 
