@@ -64,7 +64,16 @@ void WalkRecorder::OnKeyDown(KeyID key)
         return;
     }
     if (key == ID_KEY_CANCEL) {
-        storyboard.CancelRecordWalk();
+        // The walk's end gives the pointer back its own cursor; the cancel says so once more, for a host that moved
+        // it meanwhile.
+        const auto host = renderer.lock();
+        Stop();
+        if (host) {
+            host->SetCursorID(ID_CUR_DEFAULT);
+        }
+        if (storyboard.walkRecorder.get() == this) {
+            storyboard.CancelRecordWalk();
+        }
     } else if (key == ID_KEY_SHIFT && !IsInHeightMode()) {
         heightAnchor = pointer;
         SwitchTo(OPERATION_TYPE_HEIGHT, pointer);

@@ -256,6 +256,19 @@ const CallOrderCase callOrderCases[] = {
      {"ApplyTextureUsage", "RenderResourceIcon2D", "EndOperation"},
      {"RenderResourceIcon2D 94", "EndOperation 3"}},
 
+    {"CancellingAWalkEndsItThenSetsTheDefaultCursorOnceMore",
+     [](HostCallOrderTest& t) {
+         t.Load({1});
+         t.loggingEditor.RecordWalk();
+         t.Press({10, 10});
+         t.Move({450, 220});
+         t.host.Run(0.25);
+     },
+     [](HostCallOrderTest& t) { t.board.OnKeyDown(ID_KEY_CANCEL); },
+     {"EndOperation", "ApplyCursor", "OnElementAdded", "OnRecordWalkChanged"},
+     {"EndOperation 3", "ApplyCursor " + std::to_string(ID_CUR_DEFAULT), "OnElementAdded 1",
+      "ApplyCursor " + std::to_string(ID_CUR_DEFAULT), "OnRecordWalkChanged 0"}},
+
     {"RisingEndsTheWalksElementBeforeItBeginsToRise",
      [](HostCallOrderTest& t) {
          t.Load({1});
