@@ -6,6 +6,7 @@
 #include "interaction/Viewport.h"
 
 #include <Orvanto/camera/operations/ZoomOperations.h>
+#include <Orvanto/interaction/PivotBall.h>
 
 namespace Orvanto {
 
@@ -103,6 +104,13 @@ bool ZoomTool::BeginZoom(int x, int y)
     // The ball is in place and shown when the zoom begins, for whoever hears of it.
     gesture.ShowPivotBall(GetPivotBall(), pivot, engine.GetCameraParameters());
     gesture.BeginOperation(OPERATION_TYPE_ZOOM, x, y);
+
+    // The zoom turns about the host's pivot as the engine reads it now. A pivot that the host moved since the engine
+    // last looked is where the ball goes, not the one it was first shown at.
+    const CameraParameters& zoomed = engine.GetCameraParameters();
+    if (PivotBall* const ball = GetPivotBall(); ball && gesture.IsActive() && ball->GetPosition() != zoomed.pivot) {
+        gesture.ShowPivotBall(ball, zoomed);
+    }
     gesture.OpenRecord();
     return true;
 }

@@ -119,6 +119,20 @@ TEST_F(ZoomToolTest, ZoomsAboutThePointUnderThePointerOrAboutThePivot)
     EXPECT_THAT(host.Camera().eye, IsNear(Vector3(0, 0, 10), 1e-6));
 }
 
+// The ball marks the point that the zoom turns about, also when the host moved its pivot since the engine last looked.
+TEST_F(ZoomToolTest, TheBallMarksThePivotThatTheZoomIsAbout)
+{
+    tool.SetUseCurrentPivotPoint(true);
+    host.engine.hostCamera.pivot = host.Camera().target + Vector3(0.1, 0.1, 0);
+    tool.OnMouseDown(400, 300);
+    EXPECT_EQ(host.engine.GetCameraParameters().pivot, host.Camera().pivot);
+    EXPECT_EQ(ball.GetPosition(), host.Camera().pivot);
+    EXPECT_TRUE(ball.IsVisible());
+    Release(tool);
+    host.Settle();
+    ExpectNothingRuns();
+}
+
 TEST_F(ZoomToolTest, AClickStepsInAndAShiftClickStepsBackOut)
 {
     tool.OnMouseDown(400, 300);
