@@ -208,7 +208,7 @@ bool ViewManager::OnKeyDown(KeyID key)
     if (key == ID_KEY_SHIFT) {
         shiftKeyDown = true;
         if (EndPanningWithMouse()) {
-            BeginOrbitingWithMouse();
+            SwitchMiddleMouseNavigation(&ViewManager::BeginOrbitingWithMouse);
         }
     }
     ctrlKeyDown |= key == ID_KEY_CTRL;
@@ -220,7 +220,7 @@ bool ViewManager::OnKeyUp(KeyID key)
     if (key == ID_KEY_SHIFT) {
         shiftKeyDown = false;
         if (EndOrbitingWithMouse()) {
-            BeginPanningWithMouse();
+            SwitchMiddleMouseNavigation(&ViewManager::BeginPanningWithMouse);
         }
     }
     ctrlKeyDown &= key != ID_KEY_CTRL;

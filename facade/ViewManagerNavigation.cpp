@@ -134,6 +134,16 @@ bool ViewManager::EndMouseNavigation(MouseNavigation kind)
     return true;
 }
 
+/// Whoever heard of the end may have taken out what the other move needs. When it does not begin, the middle button's
+/// navigation is over: its release would find nothing to end, and would leave the wheel hidden and the mouse counted as
+/// navigating.
+void ViewManager::SwitchMiddleMouseNavigation(bool (ViewManager::*begin)())
+{
+    if (!(this->*begin)() && mouseNavigation == MouseNavigation::None) {
+        ReturnFromMouseNavigation();
+    }
+}
+
 /// A subclass hears of the end through its hooks, but can't decline it.
 void ViewManager::CancelMouseNavigation()
 {

@@ -212,6 +212,42 @@ TEST(MouseNavigationReentryTest, AShiftHeardAsTheMiddleButtonsMoveEndsStartsNoMo
     }
 }
 
+/// Takes the wheel out of the manager on hearing that an operation ends.
+struct WheelTakerOnEnd : OperationObserver {
+    explicit WheelTakerOnEnd(FacadeHost& app) : app(app) { app.engine.AddOperationObserver(this); }
+    ~WheelTakerOnEnd() override { app.engine.RemoveOperationObserver(this); }
+
+    void OnBeginOperation(OperationType, CameraParameters&) override {}
+    void OnPerformOperation(OperationType, double, CameraParameters&) override {}
+    void OnEndOperation(OperationType) override { app.manager->SetGyrodial(nullptr); }
+
+    FacadeHost& app;
+};
+
+TEST(MouseNavigationReentryTest, AShiftWhoseOtherMoveCannotBeginEndsTheMiddleButtonsNavigation)
+{
+    // The wheel is taken out as the pan or orbit ends, which leaves the other tool nothing to move.
+    for (const bool orbits : {false, true}) {
+        FacadeHost app;
+        app.OpenWheel();
+        app.MoveTo(openSpace);
+        if (orbits) {
+            app.manager->OnKeyDown(ID_KEY_SHIFT);
+        }
+        ASSERT_TRUE(app.manager->OnMiddleMouseDown(400, 380));
+        app.MoveTo({450, 360});
+        {
+            const WheelTakerOnEnd taker(app);
+            orbits ? app.manager->OnKeyUp(ID_KEY_SHIFT) : app.manager->OnKeyDown(ID_KEY_SHIFT);
+        }
+        ASSERT_EQ(app.manager->GetGyrodial(), nullptr);
+        EXPECT_FALSE(app.Settings().mouseNavigationActive);
+        app.manager->OnMiddleMouseUp(450, 360);
+        app.ExpectAtRest();
+        app.wheel.Destroy();
+    }
+}
+
 struct NeverEnding : ViewManager {
     bool EndPanningWithMouse() override { return ++asked, false; }
 

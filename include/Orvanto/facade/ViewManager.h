@@ -386,6 +386,7 @@ private:
     bool BeginMouseDrag(MouseNavigation kind, StringID label);
     void StartMouseNavigation(MouseNavigation kind, StringID label);
     bool EndMouseNavigation(MouseNavigation kind);
+    void SwitchMiddleMouseNavigation(bool (ViewManager::*begin)());
     void HideWheelForNavigation();
     void ReturnFromMouseNavigation();
     void FinishWheelZoom();
