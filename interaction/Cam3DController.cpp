@@ -62,13 +62,19 @@ Cam3DController& Cam3DController::operator=(const Cam3DController& other)
 
 Cam3DController::~Cam3DController()
 {
-    StopMoving();
+    // A subclass is gone by now, and with it whatever other ball it named.
+    StopMoving(pivotBall);
 }
 
 void Cam3DController::StopMoving()
 {
+    StopMoving(GetPivotBall());
+}
+
+void Cam3DController::StopMoving(PivotBall* ball)
+{
     ++stops;
-    End3DControllerOperation();
+    EndMotion(ball);
     rewindShotObserver.Close();
 }
 
@@ -375,6 +381,11 @@ void Cam3DController::UpdatePivotBall(PivotBall& ball)
 
 bool Cam3DController::End3DControllerOperation()
 {
+    return EndMotion(GetPivotBall());
+}
+
+bool Cam3DController::EndMotion(PivotBall* ball)
+{
     RestoreApplicationParameters();
     if (!gesture.IsActive()) {
         return false;
@@ -382,7 +393,7 @@ bool Cam3DController::End3DControllerOperation()
     // The ball goes with the motion, whoever showed it, and it goes before the history hears of the end: whoever hears
     // that may take this controller out, and its ball with it. The cap is let go of only after the history has the
     // motion's last camera.
-    gesture.AdoptPivotBall(GetPivotBall());
+    gesture.AdoptPivotBall(ball);
     gesture.EndRecordFirst([](CameraOperations& engine) {
         engine.UpdateOperationParams(Vector3(), Vector3(), OPERATION_TYPE_CAM3D_CONTROLLER);
     });

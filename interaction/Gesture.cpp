@@ -321,7 +321,7 @@ void Gesture::EndRecordFirst(const std::function<void(CameraOperations&)>& lastS
     if (!engine) {
         return;
     }
-    if (recordEnded) {
+    if (recordEnded != nullptr) {
         // Called by whoever hears of the record closing: that is over, so the rest ends here and now.
         lastStep(*engine);
         Finish();

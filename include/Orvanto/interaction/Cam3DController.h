@@ -207,6 +207,10 @@ private:
     bool RecordMove(const Move& beginMove, bool intoHistory);
     void StopMoving();
 
+    /// `ball` is the one to hide, as the controller's own ball can't be asked for while it is destroyed.
+    void StopMoving(PivotBall* ball);
+    bool EndMotion(PivotBall* ball);
+
     Cam3DControllerParameters parameters;
     ObserverSet<Cam3DControllerObserver> observers;
     bool enabled = true;
