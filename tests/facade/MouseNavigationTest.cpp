@@ -170,6 +170,22 @@ TEST(MouseNavigationReentryTest, TheWheelMayBeTakenOutAsTheHistoryTellsOfTheStar
     }
 }
 
+/// Opens the wheel and drags with the middle button from the open space to (450, 360): an orbit with Shift held, or a
+/// pan. The button stays down. False when the manager takes no middle button.
+bool BeginMiddleButtonMove(FacadeHost& app, bool orbits)
+{
+    app.OpenWheel();
+    app.MoveTo(openSpace);
+    if (orbits) {
+        app.manager->OnKeyDown(ID_KEY_SHIFT);
+    }
+    if (!app.manager->OnMiddleMouseDown(400, 380)) {
+        return false;
+    }
+    app.MoveTo({450, 360});
+    return true;
+}
+
 /// Turns Shift over once, on hearing that an operation ends.
 struct ShiftOnEnd : OperationObserver {
     ShiftOnEnd(FacadeHost& app, bool (ViewManager::*shift)(KeyID)) : app(app), shift(shift)
@@ -197,13 +213,7 @@ TEST(MouseNavigationReentryTest, AShiftHeardAsTheMiddleButtonsMoveEndsStartsNoMo
     // Released, a pan or an orbit has ended already: the other, which Shift would turn it into, does not begin.
     for (const bool orbits : {false, true}) {
         FacadeHost app;
-        app.OpenWheel();
-        app.MoveTo(openSpace);
-        if (orbits) {
-            app.manager->OnKeyDown(ID_KEY_SHIFT);
-        }
-        ASSERT_TRUE(app.manager->OnMiddleMouseDown(400, 380));
-        app.MoveTo({450, 360});
+        ASSERT_TRUE(BeginMiddleButtonMove(app, orbits));
         const ShiftOnEnd answer(app, orbits ? &ViewManager::OnKeyUp : &ViewManager::OnKeyDown);
         EXPECT_TRUE(app.manager->OnMiddleMouseUp(450, 360));
         EXPECT_TRUE(answer.turned);
@@ -229,13 +239,7 @@ TEST(MouseNavigationReentryTest, AShiftWhoseOtherMoveCannotBeginEndsTheMiddleBut
     // The wheel is taken out as the pan or orbit ends, which leaves the other tool nothing to move.
     for (const bool orbits : {false, true}) {
         FacadeHost app;
-        app.OpenWheel();
-        app.MoveTo(openSpace);
-        if (orbits) {
-            app.manager->OnKeyDown(ID_KEY_SHIFT);
-        }
-        ASSERT_TRUE(app.manager->OnMiddleMouseDown(400, 380));
-        app.MoveTo({450, 360});
+        ASSERT_TRUE(BeginMiddleButtonMove(app, orbits));
         {
             const WheelTakerOnEnd taker(app);
             orbits ? app.manager->OnKeyUp(ID_KEY_SHIFT) : app.manager->OnKeyDown(ID_KEY_SHIFT);
