@@ -109,6 +109,8 @@ void Facetbox::BeginDrag(int x, int y)
         return;
     }
 
+    // The compass counts its moves from the press, so its orbit starts there too: started where the pointer is now,
+    // the next move would turn the view back against it.
     BorrowOrbitAxis(onCompass);
     drag.BeginOperation(OPERATION_TYPE_ORBIT, onCompass ? pressX : x, onCompass ? pressY : y, viewportHeight);
     ShowOrbitStart(engine);
@@ -123,11 +125,10 @@ void Facetbox::BorrowTurnSettings(bool onCompass)
     drag.Borrow(&ApplicationParameters::alignOrbitUpDirection, !onCompass && parameters.keepUpDirection);
 }
 
-/// The compass is a turntable in the frame that it shows. The body turns in the world's, and may snap.
+/// The body turns in the world's frame, and may snap. The compass takes its axis with each move of the drag.
 void Facetbox::BorrowOrbitAxis(bool onCompass)
 {
     if (onCompass) {
-        BorrowCompassAxis();
         return;
     }
     const ApplicationParameters& settings = cameraOperations->GetApplicationParameters();
@@ -137,7 +138,8 @@ void Facetbox::BorrowOrbitAxis(bool onCompass)
     drag.Borrow(&ApplicationParameters::doSnapOrbit, parameters.snapWhileDragging);
 }
 
-/// The frame that the compass shows is the one in force, which the host may switch in the middle of a drag.
+/// The compass is a turntable in the frame that it shows: the one in force, which the host may switch in the middle of
+/// a drag.
 void Facetbox::BorrowCompassAxis()
 {
     if (cameraOperations) {

@@ -129,6 +129,8 @@ TEST_F(CubeTest, TheCompassTurnsAboutTheUpOfTheFrameInForceAtEachMove)
     PressAt(mark);
     ASSERT_TRUE(cube.IsMouseOnCompassPart());
     EXPECT_TRUE(MoveTo(mark + Vector2(6, 0)));
+    EXPECT_TRUE(MoveTo(mark + Vector2(9, 0)));
+    EXPECT_TRUE(host.Settings().doCustomOrbit);
     EXPECT_EQ(host.Settings().customOrbitAxis, Vector3(0, 1, 0));
 
     // The host switches to a coordinate system of its own in the middle of the drag.

@@ -53,6 +53,8 @@ public:
                     now.orbitMultiplier == settings.dragOrbitMultiplier && now.preserveOrbitUpDirection;
                 const bool aimed = now.doSnapOrbit || now.doCustomOrbit;
                 host.log.Add((turning ? "Turning " : "Resting ") + std::string(aimed ? "Aimed " : "") + call);
+            } else if (call.starts_with("BeginOperation") || call.starts_with("UpdateOperationParams")) {
+                host.log.Add(host.Settings().doCustomOrbit ? "Axis custom" : "Axis free");
             }
         };
     }
@@ -74,6 +76,15 @@ public:
         PressAt(front);
         MoveTo(front + Vector2(5, 0));
         MoveTo(front + Vector2(25, 5));
+    }
+
+    void DragCompass()
+    {
+        settings.showCompass = true;
+        const Vector2 mark = PixelOf(OnCompass(-45));
+        PressAt(mark);
+        MoveTo(mark + Vector2(6, 0));
+        MoveTo(mark + Vector2(12, 0));
     }
 
     using CubeTest::cube;
@@ -109,8 +120,13 @@ const CubeOrder cubeOrders[] = {
     {"ADragEndsOtherMovesUnderItsOwnSettingsAndTurnsFromTheNextMove",
      [](CubeOrderTest&) {},
      [](CubeOrderTest& t) { t.DragFront(); },
-     {"OnDragStarted 1", "Turning EndOperation 12", "Turning EndShot", "BeginOperation 1", "RecalculateSelectionBounds",
-      "UpdateOperationParams 1"}},
+     {"OnDragStarted 1", "Turning EndOperation 12", "Turning EndShot", "BeginOperation 1", "Axis custom",
+      "RecalculateSelectionBounds", "UpdateOperationParams 1", "Axis custom"}},
+    {"ACompassDragBeginsItsOrbitFreeAndTakesItsAxisWithTheNextMove",
+     [](CubeOrderTest&) {},
+     [](CubeOrderTest& t) { t.DragCompass(); },
+     {"OnDragStarted 41", "Turning EndOperation 12", "Turning EndShot", "BeginOperation 1", "Axis free",
+      "RecalculateSelectionBounds", "UpdateOperationParams 1", "Axis custom"}},
 };
 
 TEST_P(CubeOrderTest, TheHostSeesTheCallsInOrder)
@@ -121,7 +137,7 @@ TEST_P(CubeOrderTest, TheHostSeesTheCallsInOrder)
     GetParam().act(*this);
     EXPECT_THAT(host.log.Of({"ApplyTextureUsage", "GetString", "CreateMenuLabel", "RecalculateSelectionBounds",
                              "ResetUCSBoundingSphere", "ResetUCSBoundingBox", "OnDragStarted", "Turning", "Resting",
-                             "BeginOperation", "UpdateOperationParams"}),
+                             "BeginOperation", "UpdateOperationParams", "Axis"}),
                 testing::ElementsAreArray(GetParam().calls));
 }
 
