@@ -300,7 +300,7 @@ bool Cam3DController::EnsureValidMode()
         cameraOperations->Refresh();
         return false;
     }
-    CameraParameters camera = HostCamera(*cameraOperations);
+    CameraParameters camera = cameraOperations->GetCameraParameters();
     camera.projection = PROJECTION_PERSPECTIVE;
     camera.autoProjection = false;
     cameraOperations->SetCameraParameters(camera);

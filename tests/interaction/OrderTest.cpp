@@ -318,6 +318,24 @@ const OrderCase orderCases[] = {
      {"EndOperation", "OnNavigationModeChanged"},
      {"EndOperation 10"}},
 
+    // A walk needs perspective: the switch hands back the engine's camera, and the host's is read first by the
+    // operation's start.
+    {"MouseWalkSwitchesTheEnginesCameraToPerspectiveAndThenBegins",
+     [](Rig& rig) {
+         CameraParameters camera = rig.host.Camera();
+         camera.projection = PROJECTION_ORTHOGRAPHIC;
+         rig.host.SetCamera(camera);
+         rig.host.Settings().autoSwitchProjection = true;
+         rig.controller.SetNavigationMode(Cam3DControllerParameters::NAVMODE_WALK);
+     },
+     [](Rig& rig) {
+         Vector3 translation = Rig::push;
+         Vector3 rotation;
+         rig.controller.On3DControllerInput(translation, rotation);
+     },
+     {"UpdateCameraParameters", "SetCameraParameters", "BeginOperation"},
+     {"SetCameraParameters", "BeginOperation 10", "UpdateCameraParameters"}},
+
     {"MouseDrawOpensAndClosesItsPassWithoutAMessage",
      Nothing,
      [](Rig& rig) { rig.controller.Draw(); },
