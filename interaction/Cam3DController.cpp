@@ -308,32 +308,37 @@ bool Cam3DController::EnsureValidMode()
     return true;
 }
 
+// The settings are lent for the motion's gesture, whose end gives back whatever is still lent. So a motion that
+// whoever hears of the end of another begins, and that the end then cuts short too, leaves nothing of its own behind.
 bool Cam3DController::SetApplicationParameters()
 {
-    if (!cameraOperations) {
+    if (!cameraOperations || !gesture.IsActive()) {
         return false;
     }
-    ApplicationParameters& settings = cameraOperations->GetApplicationParameters();
-    borrowedSettings.Set(settings.cam3DControllerMode, GetNavigationMode());
-    borrowedSettings.Set(settings.preserveOrbitUpDirection, ShouldKeepSceneUpright());
-    borrowedSettings.Set(settings.alignOrbitUpDirection, ShouldKeepSceneUpright());
+    gesture.Borrow(&ApplicationParameters::cam3DControllerMode, GetNavigationMode());
+    gesture.Borrow(&ApplicationParameters::preserveOrbitUpDirection, ShouldKeepSceneUpright());
+    gesture.Borrow(&ApplicationParameters::alignOrbitUpDirection, ShouldKeepSceneUpright());
     return true;
 }
 
 bool Cam3DController::RestoreApplicationParameters()
 {
-    borrowedSettings.Return();
+    gesture.ReturnSettings();
     return cameraOperations != nullptr;
 }
 
 bool Cam3DController::Begin3DControllerOperation()
 {
-    if (!cameraOperations || cameraOperations->IsShotActive() || !SetApplicationParameters()) {
+    if (!cameraOperations || cameraOperations->IsShotActive()) {
+        return false;
+    }
+    gesture.Begin(*cameraOperations, rewindHistory);
+    if (!SetApplicationParameters()) {
+        gesture.End();
         return false;
     }
     rotationEventCount = 0;
     pivotBallTimer.Reset();
-    gesture.Begin(*cameraOperations, rewindHistory);
     gesture.OpenRecord();
     gesture.BeginOperation(OPERATION_TYPE_CAM3D_CONTROLLER);
     return true;

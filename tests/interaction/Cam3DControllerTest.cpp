@@ -366,6 +366,63 @@ TEST_F(Cam3DControllerTest, AnAnswerToTheMotionsRecordLeavesNothingRunning)
     }
 }
 
+/// Answers the first end of an operation that the engine tells of.
+class EndAnswer : public OperationObserver {
+public:
+    EndAnswer(CameraOperations& engine, std::function<void()> answer) : engine(engine), answer(std::move(answer))
+    {
+        engine.AddOperationObserver(this);
+    }
+    EndAnswer(const EndAnswer&) = delete;
+    EndAnswer& operator=(const EndAnswer&) = delete;
+    ~EndAnswer() override { engine.RemoveOperationObserver(this); }
+
+    void OnBeginOperation(OperationType, CameraParameters&) override {}
+    void OnPerformOperation(OperationType, double, CameraParameters&) override {}
+    void OnEndOperation(OperationType) override
+    {
+        if (answer) {
+            std::exchange(answer, nullptr)();
+        }
+    }
+
+private:
+    CameraOperations& engine;
+    std::function<void()> answer;
+};
+
+// A push heard as the motion ends begins no motion that outlives that end, nor leaves the settings lent to it.
+TEST_F(Cam3DControllerTest, APushHeardAsTheMotionEndsLeavesNothingLent)
+{
+    host.Settings().cam3DControllerMode = NAVMODE_FLY;
+    host.Settings().preserveOrbitUpDirection = host.Settings().alignOrbitUpDirection = false;
+    const auto settings = BorrowableSettings(host.Settings());
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } cases[] = {
+        {"let go of the cap", [&] { Sample({}, {}); }},
+        {"disable it", [&] { controller->SetEnabled(false); }},
+        {"change its mode", [&] { controller->SetNavigationMode(NAVMODE_WALK); }},
+        {"press a button", [&] { Press(ID_C3DKEY_TOP); }},
+    };
+    for (const auto& [name, end] : cases) {
+        SCOPED_TRACE(name);
+        MakeController();
+        controller->SetKeepSceneUpright(true);
+        Sample(push, {}, 2);
+        ASSERT_TRUE(controller->IsOperating());
+        {
+            const EndAnswer answering(host.engine, [&] { Sample(push, {}); });
+            end();
+        }
+        EXPECT_FALSE(controller->IsOperating());
+        EXPECT_FALSE(host.engine.IsOperationActive(OPERATION_TYPE_CAM3D_CONTROLLER));
+        host.Settle();
+        EXPECT_EQ(BorrowableSettings(host.Settings()), settings);
+    }
+}
+
 TEST_F(Cam3DControllerTest, UnwiredItRefusesAndMovesNothing)
 {
     controller = std::make_unique<Cam3DController>();

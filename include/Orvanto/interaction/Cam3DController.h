@@ -188,7 +188,8 @@ protected:
     bool IsValidMode() const;
     bool ShouldKeepSceneUpright() const;
 
-    /// Lends the engine the mode and the upright setting, and takes them back. False without an engine.
+    /// Lends the engine the mode and the upright setting for the motion, and takes them back. False without an engine
+    /// or a motion.
     bool SetApplicationParameters();
     bool RestoreApplicationParameters();
 
@@ -222,7 +223,6 @@ private:
     NavigationMode previousNavigationMode = Cam3DControllerParameters::NAVMODE_OBJECT;
 
     Gesture gesture;
-    BorrowedSettings borrowedSettings;
     Cam3DControllerRewindShotObserver rewindShotObserver;
     unsigned stops = 0; ///< Counts the calls of `StopMoving`, so that a move can tell it was stopped as it began.
     int rotationEventCount = 0; ///< Samples in a row that rotated.
