@@ -405,6 +405,8 @@ TEST_F(Cam3DControllerTest, APushHeardAsTheMotionEndsLeavesNothingLent)
         {"disable it", [&] { controller->SetEnabled(false); }},
         {"change its mode", [&] { controller->SetNavigationMode(NAVMODE_WALK); }},
         {"press a button", [&] { Press(ID_C3DKEY_TOP); }},
+        {"destroy it", [&] { controller->Destroy(); }},
+        {"take its engine", [&] { controller->SetOrvanto(nullptr); }},
     };
     for (const auto& [name, end] : cases) {
         SCOPED_TRACE(name);
