@@ -300,6 +300,7 @@ bool Cam3DController::EnsureValidMode()
         cameraOperations->Refresh();
         return false;
     }
+    // At once, with no blend of projections: the motion that follows starts from this very camera.
     CameraParameters camera = cameraOperations->GetCameraParameters();
     camera.projection = PROJECTION_PERSPECTIVE;
     camera.autoProjection = false;

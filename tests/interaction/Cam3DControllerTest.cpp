@@ -4,6 +4,7 @@
 #include <Orvanto/interaction/Cam3DController.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace Orvanto::Testing {
@@ -366,31 +367,6 @@ TEST_F(Cam3DControllerTest, AnAnswerToTheMotionsRecordLeavesNothingRunning)
     }
 }
 
-/// Answers the first end of an operation that the engine tells of.
-class EndAnswer : public OperationObserver {
-public:
-    EndAnswer(CameraOperations& engine, std::function<void()> answer) : engine(engine), answer(std::move(answer))
-    {
-        engine.AddOperationObserver(this);
-    }
-    EndAnswer(const EndAnswer&) = delete;
-    EndAnswer& operator=(const EndAnswer&) = delete;
-    ~EndAnswer() override { engine.RemoveOperationObserver(this); }
-
-    void OnBeginOperation(OperationType, CameraParameters&) override {}
-    void OnPerformOperation(OperationType, double, CameraParameters&) override {}
-    void OnEndOperation(OperationType) override
-    {
-        if (answer) {
-            std::exchange(answer, nullptr)();
-        }
-    }
-
-private:
-    CameraOperations& engine;
-    std::function<void()> answer;
-};
-
 // A push heard as the motion ends begins no motion that outlives that end, nor leaves the settings lent to it.
 TEST_F(Cam3DControllerTest, APushHeardAsTheMotionEndsLeavesNothingLent)
 {
@@ -415,8 +391,15 @@ TEST_F(Cam3DControllerTest, APushHeardAsTheMotionEndsLeavesNothingLent)
         Sample(push, {}, 2);
         ASSERT_TRUE(controller->IsOperating());
         {
-            const EndAnswer answering(host.engine, [&] { Sample(push, {}); });
+            const LoggingOperationObserver hearing(host.engine, host.log);
+            bool answered = false;
+            host.log.onCall = [&](const std::string& call) {
+                if (call == "OnEndOperation 10" && !std::exchange(answered, true)) {
+                    Sample(push, {});
+                }
+            };
             end();
+            host.log.onCall = [](const std::string&) {};
         }
         EXPECT_FALSE(controller->IsOperating());
         EXPECT_FALSE(host.engine.IsOperationActive(OPERATION_TYPE_CAM3D_CONTROLLER));
