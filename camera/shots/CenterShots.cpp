@@ -19,17 +19,18 @@ void CenterShot::Begin(CameraOperations* engine)
     if (!engine) {
         return;
     }
-    startCamera = engine->GetCameraParameters();
+    startCamera = endCamera = engine->GetCameraParameters();
+    endCamera.target = endCamera.pivot = parameters.point;
 
     // Depth makes no difference to an orthographic view, so there the eye follows the target all the way. In
     // perspective the eye slides in its view plane; a camera without a frame (an eye on its target, a view along the
     // up) has no such plane, so its eye stays and it turns to the point instead.
     if (IsOrthographic(startCamera)) {
-        slide = parameters.point - startCamera.target;
+        endCamera.eye += parameters.point - startCamera.target;
     } else {
         const ViewFrame frame(startCamera);
         const Vector3 offset = parameters.point - startCamera.eye;
-        slide = frame.right * offset.Dot(frame.right) + frame.up * offset.Dot(frame.up);
+        endCamera.eye += frame.right * offset.Dot(frame.right) + frame.up * offset.Dot(frame.up);
     }
 }
 
@@ -37,9 +38,9 @@ bool CenterShot::Advance(double dt, CameraParameters& camera)
 {
     const bool running = Tick(dt, parameters.duration, parameters.motionFraction);
     camera = startCamera;
-    camera.eye += slide * progress;
-    camera.target = Lerp(startCamera.target, parameters.point, progress);
-    camera.pivot = Lerp(startCamera.pivot, parameters.point, progress);
+    camera.eye = Lerp(startCamera.eye, endCamera.eye, progress);
+    camera.target = Lerp(startCamera.target, endCamera.target, progress);
+    camera.pivot = Lerp(startCamera.pivot, endCamera.pivot, progress);
     MatchOrthoSizeToTarget(camera, startCamera);
     return running;
 }
@@ -49,6 +50,7 @@ void LookAtShot::Begin(CameraOperations* engine)
     if (!engine) {
         return;
     }
+    aimed = true;
     startCamera = engine->GetCameraParameters();
     startCamera.up.Normalize();
     worldUp = Unit(engine->GetWorldUpDirection());
@@ -74,6 +76,15 @@ void LookAtShot::Begin(CameraOperations* engine)
 
 bool LookAtShot::Advance(double dt, CameraParameters& camera)
 {
+    if (!aimed) {
+        const bool running = Tick(dt, parameters.duration);
+        camera.eye = startCamera.eye;
+        camera.target = startCamera.target;
+        camera.up = startCamera.up;
+        camera.orthoWidth = startCamera.orthoWidth;
+        camera.orthoHeight = startCamera.orthoHeight;
+        return running;
+    }
     if (parameters.normal == Vector3::Zero) {
         return Abandon(parameters.duration);
     }

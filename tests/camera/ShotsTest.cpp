@@ -59,6 +59,30 @@ TEST(ShotTiming, EasesInAndOutAndCompletesOnceTheDurationIsOver)
     }
 }
 
+// Nothing tells a shot begun without an engine where to go, so it keeps to the camera that it was made with, for as
+// long as it was asked to take. Neither drifts toward the point in its request.
+TEST(ShotTiming, CentreAndLookAtBegunWithoutAnEngineHoldTheCameraTheyWereMadeWith)
+{
+    const CameraParameters passed = StandardCamera();
+    CameraParameters heldByLookAt = passed;
+    heldByLookAt.eye = heldByLookAt.target = heldByLookAt.up = {};
+    heldByLookAt.orthoWidth = heldByLookAt.orthoHeight = 0;
+
+    const auto expectHeld = [&](auto shot, const CameraParameters& held) {
+        shot.Begin(nullptr);
+        std::vector<CameraParameters> cameras;
+        for (bool running = true; running && cameras.size() < 100;) {
+            CameraParameters camera = passed;
+            running = shot.Advance(0.25, camera);
+            cameras.push_back(camera);
+        }
+        EXPECT_THAT(cameras, testing::Each(IsSameView(held))) << typeid(shot).name();
+        EXPECT_EQ(cameras.size(), 5u);
+    };
+    expectHeld(CenterShot({{1, 2, 3}, 1, 1}), CameraParameters());
+    expectHeld(LookAtShot({.duration = 1, .point = {1, 2, 3}, .normal = {0, 1, 0}, .distance = 4}), heldByLookAt);
+}
+
 class ShotsTest : public ShotFixture {
 protected:
     LookAtShotParameters LookAt(const Vector3& point, const Vector3& normal) const

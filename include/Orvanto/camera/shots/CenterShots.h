@@ -17,7 +17,7 @@ public:
 private:
     CenterShotParameters parameters;
     CameraParameters startCamera;
-    Vector3 slide; ///< The whole move of the eye.
+    CameraParameters endCamera; ///< Differs from `startCamera` in its eye, target and pivot alone.
 };
 
 /// Flies to a surface, turning about the world's up and tilting until it faces it.
@@ -31,6 +31,7 @@ public:
 private:
     LookAtShotParameters parameters;
     CameraParameters startCamera;
+    bool aimed = false; ///< Begun with an engine. Without one it holds the camera that it was made with.
     Vector3 startView;
     Vector3 worldUp;
     Vector3 tiltAxis;        ///< The start view's horizontal.
