@@ -154,7 +154,8 @@ void Cam3DController::ClearMessage()
 
 void Cam3DController::SetEnabled(bool enable)
 {
-    // First, so that whoever hears of the motion's end has the last word.
+    // First, so that whoever hears of the motion's end has the last word: it may enable the mouse again, and a push
+    // that it sends begins no motion that nothing would end.
     enabled = enable;
     if (!enable) {
         End3DControllerOperation();

@@ -338,6 +338,12 @@ TEST_F(Cam3DControllerTest, AnAnswerToTheMotionsRecordLeavesNothingRunning)
         {"end every operation", letGo, [&] { host.engine.EndOperation(OPERATION_TYPE_ALL_OPERATIONS); }},
         {"take its ball", letGo, [&] { controller->SetPivotBall(nullptr); }},
         {"take its engine", letGo, [&] { controller->SetOrvanto(nullptr); }},
+        // A disabled mouse refuses the push, or the motion that it began would outlive the end with nothing to end it.
+        {"disable it, let go and push again", [&] { controller->SetEnabled(false); },
+         [&] {
+             Sample({}, {});
+             Sample(push, {});
+         }},
         {"let go and push again", letGo,
          [&] {
              Sample({}, {});

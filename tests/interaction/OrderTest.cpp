@@ -299,6 +299,21 @@ const OrderCase orderCases[] = {
      {"EndOperation", "SetVisible"},
      {"SetVisible 0"}},
 
+    // Disabling stores the flag before the motion ends, so whoever hears of the end can neither push the mouse into a
+    // motion that nothing would end nor have its own enabling undone.
+    {"MouseDisabledInMotionIsAlreadyDisabledWhenItsEndIsHeard",
+     [](Rig& rig) {
+         rig.BeginMotion();
+         rig.log.onCall = [&rig](const std::string& call) {
+             if (call == "OnElementAdded 1" || call == "EndOperation 10") {
+                 Note(&rig.log, "enabled", rig.controller.GetEnabled());
+             }
+         };
+     },
+     [](Rig& rig) { rig.controller.SetEnabled(false); },
+     {"OnElementAdded", "EndOperation", "enabled"},
+     {"OnElementAdded 1", "enabled 0", "EndOperation 10", "enabled 0"}},
+
     // At the end of the motion the mode is still the one it ran in.
     {"MouseModeChangeEndsTheMotionAndThenTakesTheMode",
      [](Rig& rig) {
