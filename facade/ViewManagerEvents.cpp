@@ -123,7 +123,8 @@ bool ViewManager::OnLeftMouseUp(int x, int y)
     }
 
     // Cleared before the drag ends, as while it is set the cube counts the pointer as outside and would let the wheel
-    // wake up over it once the pointer is back. The redraw that this asks for comes last all the same.
+    // wake up over it once the pointer is back, to take a click beside the cube. The redraw that this asks for comes
+    // last all the same.
     const bool wasNavigating =
         cameraOperations && std::exchange(cameraOperations->GetApplicationParameters().mouseNavigationActive, false);
     EndFacetboxDrag(true);

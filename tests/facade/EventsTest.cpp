@@ -234,6 +234,24 @@ TEST_F(EventsTest, ADragOffTheCubeShowsTheBallHidesThePointerAndBringsItBack)
     ExpectAtRest();
 }
 
+// The pointer comes back to the cube as the drag ends. Were the mouse still counted as dragging then, the cube would
+// take the pointer to be elsewhere, and the wheel would wake up over it and take a click beside the cube that comes
+// before the frame after next.
+TEST_F(EventsTest, AQuickClickBesideTheCubeAfterADragOffItIsNoClickOfTheWheel)
+{
+    OpenWheel();
+    const Vector2 grab(static_cast<int>(CubeCenter().x), static_cast<int>(CubeCenter().y));
+    Pull(grab, openSpace);
+    Release();
+    const Vector2 besideTheCube = grab + Vector2(-40, -60);
+    manager->OnMouseMove(besideTheCube.x, besideTheCube.y);
+    ASSERT_TRUE(cube.IsMouseInRegion() && !cube.IsMouseOnPart());
+    EXPECT_FALSE(wheel.GetEnabled());
+    EXPECT_FALSE(manager->OnLeftMouseDown(besideTheCube.x, besideTheCube.y));
+    manager->OnLeftMouseUp(besideTheCube.x, besideTheCube.y);
+    ExpectAtRest();
+}
+
 TEST_F(EventsTest, ARightClickOpensTheMenuOfWhatIsUnderThePointer)
 {
     storyboard.SetVisible(true);

@@ -106,6 +106,13 @@ struct OrderTest : FacadeFixture<>, testing::WithParamInterface<Case> {
                (Settings().mouseNavigationActive ? ", navigating" : "");
     }
 
+    std::string BallWheelAndFlag()
+    {
+        return std::string(manager->GetPivotBall()->IsVisible() ? "ball shown" : "ball hidden") +
+               (wheel.GetEnabled() ? ", wheel enabled" : ", wheel disabled") +
+               (Settings().mouseNavigationActive ? ", navigating" : "");
+    }
+
     LoggingController controller3D{log};
 };
 
@@ -184,6 +191,25 @@ const Case cases[] = {
                      "SetCursorPosition | ball hidden",
                      Op("SetCursorID", OperationType(ID_CUR_DEFAULT)) + " | ball hidden", "Refresh | ball hidden",
                      "Refresh | ball hidden", "Refresh | ball hidden", "Refresh | ball hidden"},
+    },
+    {
+        // The orbit ends while the mouse still counts as navigating; it counts as idle before the pointer comes back,
+        // so the cube takes the pointer to be on it, and the wheel under the pointer is disabled over the cube.
+        .name = "ACubeDragThatLeftTheCubeEndsWithTheWheelDisabledOverIt",
+        .arrange =
+            [](OrderTest& t) {
+                const Vector2 grab(static_cast<int>(t.CubeCenter().x), static_cast<int>(t.CubeCenter().y));
+                t.Pull(grab, openSpace);
+            },
+        .act = [](OrderTest& t) { t.manager->OnLeftMouseUp(openSpace.x, openSpace.y); },
+        .names = {"EndOperation", "SetCursorPosition", "Refresh"},
+        .state = [](OrderTest& t) { return t.BallWheelAndFlag(); },
+        .expected = {Op("EndOperation", OPERATION_TYPE_ORBIT) + " | ball shown, wheel enabled, navigating",
+                     "Refresh | ball shown, wheel enabled, navigating",
+                     "Refresh | ball shown, wheel enabled, navigating",
+                     "SetCursorPosition | ball hidden, wheel enabled", "Refresh | ball hidden, wheel enabled",
+                     "Refresh | ball hidden, wheel disabled", "Refresh | ball hidden, wheel disabled",
+                     "Refresh | ball hidden, wheel disabled"},
     },
 };
 
