@@ -1,5 +1,10 @@
 #include "CubeFixture.h"
 
+#include <Orvanto/resources/ResourceProvider.h>
+
+#include <cmath>
+#include <memory>
+
 namespace Orvanto::Testing {
 namespace {
 
@@ -76,6 +81,45 @@ TEST_F(CubeDrawingTest, EachFaceShowsItsOwnLabelTheRightWayUp)
         EXPECT_THAT(OnScreen(label).uAxis, IsNear(Vector2(stored, 0), 1e-6));
         EXPECT_THAT(OnScreen(label).vAxis, IsNear(Vector2(0, -stored), 1e-6));
     }
+}
+
+// A face's word keeps to the middle block, which lights up alone under the pointer, and never runs onto an edge.
+TEST_F(CubeDrawingTest, EveryFaceWordKeepsWithinTheMiddleOfItsFaceInEveryLanguage)
+{
+    constexpr double margin = 3; // Pixels of the image.
+    const int faces[] = {PART_TOP, PART_BOTTOM, PART_RIGHT, PART_LEFT, PART_BACK, PART_FRONT};
+    ResourceProvider& resources = ResourceProvider::getInstance();
+    for (int locale = 0; locale <= LOCALE_ZH_TW; ++locale) {
+        SCOPED_TRACE(testing::Message() << "locale " << locale);
+        resources.setLocale(Locale(locale));
+        const std::unique_ptr<PixelIcon2D> words(host.renderer.CreatePixelIcon2D(ID_TEX_FBfacetext));
+        ASSERT_TRUE(words);
+        const int width = words->GetImageWidth();
+        const int height = words->GetImageHeight();
+        for (const int face : faces) {
+            SCOPED_TRACE(face);
+            const Box2 middle = ImageBounds(ShapesOf(face, ID_TEX_FBfacetext).at(0));
+            const double band = static_cast<double>(height) / std::size(faces);
+            const int firstRow = static_cast<int>(std::floor((middle.center.y * height) - band / 2));
+
+            // The inked pixels of the face's band, in the image's texture coordinates.
+            double left = 1;
+            double right = 0;
+            for (int row = std::max(firstRow, 0); row < std::min(firstRow + static_cast<int>(band) + 1, height);
+                 ++row) {
+                for (int column = 0; column < width; ++column) {
+                    if (words->GetImagePixels()[4 * (row * width + column) + 3] > 0) {
+                        left = std::min(left, column / static_cast<double>(width));
+                        right = std::max(right, (column + 1) / static_cast<double>(width));
+                    }
+                }
+            }
+            ASSERT_LT(left, right);
+            EXPECT_GE(left, middle.Min().x + margin / width);
+            EXPECT_LE(right, middle.Max().x - margin / width);
+        }
+    }
+    resources.setLocale(LOCALE_EN);
 }
 
 TEST_F(CubeDrawingTest, TheCompassReadsFromAboveAndFromBelow)

@@ -25,7 +25,9 @@ struct Atlas {
     int height;
     std::span<const Band> bands;
     TextStyle style;
-    double textWidth;
+    TextStyle blockStyle; ///< For Chinese, Japanese and Korean.
+    double textWidth;     ///< Of the room for a band's text, in its square.
+    double textHeight;
 };
 
 // Coming from the front, one sees the top face and the compass with both texture axes reversed.
@@ -34,10 +36,30 @@ constexpr Band faceBands[] = {{"ART_CUBE_TOP", true}, {"ART_CUBE_BOTTOM"}, {"ART
 constexpr Band compassBands[] = {
     {"ART_COMPASS_SOUTH", true}, {"ART_COMPASS_NORTH", true}, {"ART_COMPASS_EAST", true}, {"ART_COMPASS_WEST", true}};
 
-constexpr Atlas faceAtlas = {
-    128, 1024, faceBands, {.size = 50, .smallestSize = 22, .narrowest = 0.84, .bold = true}, 108};
-constexpr Atlas compassAtlas = {
-    32, 128, compassBands, {.size = 19, .smallestSize = 15, .narrowest = 0.9, .bold = true}, 22};
+/// The middle block of a face, of the face's whole width, with the cube's default sizes. It lights up on its own.
+constexpr double faceMiddle = 0.06 / 0.095;
+
+/// A face's word keeps to the face's middle, so that it never runs onto the edges, with a margin all round.
+constexpr double faceWordRoom = 128 * faceMiddle - 2 * 6;
+
+constexpr Atlas faceAtlas = {128,
+                             1024,
+                             faceBands,
+                             {.size = 50, .smallestSize = 14, .narrowest = 0.8, .bold = true},
+                             {.size = 50, .smallestSize = 14, .narrowest = 0.8, .bold = true, .inkExtents = true},
+                             faceWordRoom,
+                             faceWordRoom};
+
+/// A compass letter stands across the ring and may fill its dark band, 27.6 of the band's 32 pixels, less a margin
+/// that keeps it clear of the band's edges on a small cube. Chinese, Japanese and Korean signs are nearly regular,
+/// since bold strokes run together in a small sign of many.
+constexpr Atlas compassAtlas = {32,
+                                128,
+                                compassBands,
+                                {.size = 30, .smallestSize = 15, .narrowest = 0.9, .bold = true},
+                                {.size = 30, .smallestSize = 15, .extraWeight = 0.03, .inkExtents = true},
+                                28,
+                                22};
 
 /// Makes user space the square that the band lands on, as wide as the atlas and centred on the origin.
 void EnterBand(cairo_t* cr, const Atlas& atlas, size_t index)
@@ -54,16 +76,17 @@ void EnterBand(cairo_t* cr, const Atlas& atlas, size_t index)
 Canvas Lettering(const Atlas& atlas, const Language& language)
 {
     // Labels of different sizes on one cube would look like a mistake.
-    TextStyle style = atlas.style;
+    TextStyle style = WritesInBlocks(language) ? atlas.blockStyle : atlas.style;
     for (const Band& band : atlas.bands) {
-        style.size = FittedText(language, band.key, style, atlas.textWidth, atlas.width).Size();
+        style.size = FittedText(language, band.key, style, atlas.textWidth, atlas.textHeight).Size();
     }
 
     Canvas canvas(atlas.width, atlas.height);
     for (size_t index = 0; index < atlas.bands.size(); ++index) {
         EnterBand(canvas, atlas, index);
-        FittedText(language, atlas.bands[index].key, style, atlas.textWidth, atlas.width).AddPath(canvas, 0, 0);
-        FillPath(canvas, Palette::white);
+        const FittedText text(language, atlas.bands[index].key, style, atlas.textWidth, atlas.textHeight);
+        text.AddPath(canvas, 0, 0);
+        text.Fill(canvas, Palette::white);
     }
     return canvas;
 }
@@ -74,7 +97,7 @@ Canvas Faces()
     constexpr Color edgeShade = Rgb(0xF7F7F7);
     constexpr Color cornerShade = Rgb(0xEEEEEE);
     constexpr double half = faceAtlas.width / 2.0;
-    constexpr double middle = half * 0.06 / 0.095; // The cube's default centre block, of its whole size.
+    constexpr double middle = half * faceMiddle;
 
     Canvas canvas(faceAtlas.width, faceAtlas.height);
     Paint(canvas, Outline::Box(0, 0, faceAtlas.width, faceAtlas.height), cornerShade);

@@ -162,18 +162,44 @@ struct WheelPainter {
     }
 };
 
+/// Latin and Cyrillic words are set bold, to carry at their small size. The signs of Chinese, Japanese and Korean
+/// fill the whole band instead, nearly regular, since bold strokes run together in a sign of many of them.
+TextStyle WordStyle(const Language& language)
+{
+    if (WritesInBlocks(language)) {
+        return {.size = 14,
+                .smallestSize = 10,
+                .narrowest = 0.9,
+                .extraWeight = 0.02,
+                .inkExtents = true,
+                .rigidCharacters = true};
+    }
+    return {.size = 10, .smallestSize = 9, .narrowest = 0.9, .bold = true};
+}
+
 void PaintWords(cairo_t* cr, const Wheel& wheel, const Language& language)
 {
-    constexpr TextStyle style = {.size = 10, .smallestSize = 9, .narrowest = 0.9, .bold = true};
+    // Paper between the words and the rim's outer edge and the glass inside it.
+    constexpr double bandMargin = 1.25;
     constexpr double margin = 5;
     const Ring& ring = wheel.rings.front();
     const double radius = ring.outerRadius - (wheel.rimWidth + 0.5) / 2;
     const double room = radius * Span(ring) * radiansPerDegree - 2 * margin;
-    for (const Sector& sector : ring.sectors) {
-        FittedText(language, sector.action.word, style, room, wheel.rimWidth)
-            .AddCurvedPath(cr, 0, 0, radius, sector.direction);
+    const double depth = wheel.rimWidth - 2 * bandMargin;
+
+    // One size for the whole wheel, that of its longest word, where every sign is as large as every other.
+    TextStyle style = WordStyle(language);
+    if (WritesInBlocks(language)) {
+        for (const Sector& sector : ring.sectors) {
+            style.size = FittedText(language, sector.action.word, style, room, depth).Size();
+        }
     }
-    FillPath(cr, Palette::ink);
+    std::optional<FittedText> word;
+    for (const Sector& sector : ring.sectors) {
+        word.emplace(language, sector.action.word, style, room, depth);
+        word->AddCurvedPath(cr, 0, 0, radius, sector.direction);
+    }
+    word->Fill(cr, Palette::ink);
 }
 
 void PaintRegions(cairo_t* cr, const Wheel& wheel)
