@@ -285,6 +285,11 @@ bool ViewManager::CreateWidgets()
         // A bar refuses to be created twice.
         Connect(*navigationBar);
         ok &= BarToolbar() || navigationBar->Create();
+
+        // A tool activated before the bar had items lights its own.
+        if (activeTool) {
+            navigationBar->SetItemSelected(activeToolId, true);
+        }
     }
     return ok;
 }

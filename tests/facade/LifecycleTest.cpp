@@ -387,5 +387,20 @@ TEST_F(ToolRegistryTest, AToolInUseIsNeitherSwitchedNorRestarted)
     EXPECT_TRUE(bar.IsItemSelected(panToolID));
 }
 
+TEST_F(ToolRegistryTest, AToolActivatedBeforeCreateIsLitOnTheBarThatCreateMakes)
+{
+    manager->Destroy();
+    ASSERT_EQ(bar.GetToolbar(), nullptr);
+    EXPECT_TRUE(manager->SetActiveTool(panToolID));
+    Create();
+    Settle();
+    EXPECT_EQ(manager->GetActiveTool(), panToolID);
+    EXPECT_TRUE(bar.IsItemSelected(panToolID));
+
+    Click(BarButton(orbitToolID));
+    EXPECT_FALSE(bar.IsItemSelected(panToolID));
+    EXPECT_TRUE(bar.IsItemSelected(orbitToolID));
+}
+
 } // namespace
 } // namespace Orvanto::Testing
