@@ -77,16 +77,27 @@ bool Facetbox::OnLeftMouseUp(int, int)
 void Facetbox::CancelGesture()
 {
     pressed = false;
-    if (!std::exchange(dragActive, false)) {
+    if (!dragActive || dragEnding) {
         // This may come from within the end of a drag, which must then be over on return.
+        dragActive = dragEnding = false;
         drag.End();
         return;
     }
+
+    // The observers hear of the end while the drag still runs. Whoever of them ends it meanwhile leaves nothing to do.
+    dragEnding = true;
+    observers.Notify(&FacetboxObserver::OnDragEnded);
+    if (!std::exchange(dragEnding, false)) {
+        return;
+    }
+
+    // The host's own settings are back before the orbit ends, so that whoever hears of that end finds them.
+    dragActive = false;
     CameraOperations& engine = *cameraOperations;
+    drag.ReturnSettings();
     drag.EndOperations();
     engine.EndShot();
     drag.End();
-    observers.Notify(&FacetboxObserver::OnDragEnded);
 }
 
 void Facetbox::BeginDrag(int x, int y)

@@ -185,6 +185,23 @@ TEST_F(CubeTest, ADragThatIsCutShortEndsAsAReleaseEndsIt)
     EXPECT_EQ(MovesRecorded(), std::ssize(cuts) + 1);
 }
 
+TEST_F(CubeTest, ADragIsToldOfItsEndWhileItStillTurnsAndMayBeEndedThen)
+{
+    StartDrag();
+    listener.answer = [&] {
+        EXPECT_TRUE(cube.IsDragActive());
+        EXPECT_TRUE(host.engine.IsOperationActive(OPERATION_TYPE_ORBIT));
+        EXPECT_EQ(host.Settings().orbitMultiplier, settings.dragOrbitMultiplier);
+        EXPECT_FALSE(Release());
+    };
+    EXPECT_TRUE(Release());
+
+    EXPECT_THAT(listener.heard, ElementsAre("drag 1", "drop"));
+    EXPECT_FALSE(cube.IsDragActive());
+    EXPECT_EQ(MovesRecorded(), 1);
+    ExpectEngineAtRest();
+}
+
 TEST_F(CubeTest, AnObserverMayTakeTheCubeApartWhileItIsTold)
 {
     const std::function<void()> answers[] = {
