@@ -185,7 +185,9 @@ void Facetbox::CalculateDirectionOfRotation()
     GetPerspectiveCamera(box, camera, view.forward, view.up);
     const ViewFrame frame(camera);
 
-    // An orbit to the right carries the near side to the right, about whichever end of the axis is up on screen.
+    // An orbit to the right carries the near side to the right, about whichever end of the axis is up on screen. The
+    // grabbed mark's own motion on the screen holds for a camera rolled onto its side too, and for the close camera of
+    // the cube, which sees a mark just on the near side of a side of the compass cross the screen with the near half.
     const Cube::Basis basis = CompassBasis();
     const Vector3 axis = IsUpsideDown(view.forward, view.up, basis.Up()) ? -basis.Up() : basis.Up();
     const Vector3 mark = Cube::Compass(parameters, basis).CenterOf(hoveredPart, Cube::UnitDirectionOf(hoveredPart));
