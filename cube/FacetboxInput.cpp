@@ -77,16 +77,27 @@ bool Facetbox::OnLeftMouseUp(int, int)
 void Facetbox::CancelGesture()
 {
     pressed = false;
-    if (!std::exchange(dragActive, false)) {
+    if (!dragActive || dragEnding) {
         // This may come from within the end of a drag, which must then be over on return.
+        dragActive = dragEnding = false;
         drag.End();
         return;
     }
+
+    // The observers hear of the end while the drag still runs. Whoever of them ends it meanwhile leaves nothing to do.
+    dragEnding = true;
+    observers.Notify(&FacetboxObserver::OnDragEnded);
+    if (!std::exchange(dragEnding, false)) {
+        return;
+    }
+
+    // The host's own settings are back before the orbit ends, so that whoever hears of that end finds them.
+    dragActive = false;
     CameraOperations& engine = *cameraOperations;
+    drag.ReturnSettings();
     drag.EndOperations();
     engine.EndShot();
     drag.End();
-    observers.Notify(&FacetboxObserver::OnDragEnded);
 }
 
 void Facetbox::BeginDrag(int x, int y)
@@ -174,7 +185,9 @@ void Facetbox::CalculateDirectionOfRotation()
     GetPerspectiveCamera(box, camera, view.forward, view.up);
     const ViewFrame frame(camera);
 
-    // An orbit to the right carries the near side to the right, about whichever end of the axis is up on screen.
+    // An orbit to the right carries the near side to the right, about whichever end of the axis is up on screen. The
+    // grabbed mark's own motion on the screen holds for a camera rolled onto its side too, and for the close camera of
+    // the cube, which sees a mark just on the near side of a side of the compass cross the screen with the near half.
     const Cube::Basis basis = CompassBasis();
     const Vector3 axis = IsUpsideDown(view.forward, view.up, basis.Up()) ? -basis.Up() : basis.Up();
     const Vector3 mark = Cube::Compass(parameters, basis).CenterOf(hoveredPart, Cube::UnitDirectionOf(hoveredPart));

@@ -78,6 +78,130 @@ TEST_P(CubeDragTest, TheCompassTurnsAboutTheUpAndItsMarkFollowsThePointer)
     ExpectEngineAtRest();
 }
 
+struct CompassDirections {
+    bool invertX = false; ///< Moving right turns the compass as a drag to the left turns the scene.
+    bool invertY = false; ///< Moving up turns it as a drag to the right does.
+    double apart = 0;     ///< Degrees from the viewer's heading to the mark's.
+};
+
+/// Worked out another way than the cube does: from where the viewer heads and where the grabbed mark lies, both as
+/// degrees about the frame's up. A mark on the far half moves against a turn that carries the near half along, and one
+/// on either side moves toward the viewer or away, which on the screen is up or down. A camera that is upside down
+/// sees both turned over, but then the orbit turns the other way too, so the two stay as they are.
+CompassDirections DirectionsByHeading(const Vector3& front, const Vector3& up, const CameraParameters& camera,
+                                      const Vector3& mark, double compassAngle)
+{
+    const double tolerance = Math::EPSILON_VALUE;
+    const Vector3 frameFront = Normalized(front);
+    const Vector3 frameUp = Normalized(up);
+    const Vector3 side = Normalized(frameFront.Cross(frameUp));
+    const auto levelled = [&](const Vector3& v) {
+        return Normalized({v.Dot(frameFront), 0, v.Dot(side)}); // In the frame, on its horizontal plane.
+    };
+    const auto heading = [](double cosine, bool otherHalf) {
+        const double degrees = std::acos(std::clamp(cosine, -1.0, 1.0)) * Math::RAD_TO_DEG;
+        return otherHalf ? 360 - degrees : degrees;
+    };
+
+    const Vector3 view = Normalized(camera.target - camera.eye);
+    const Vector3 cameraUp = Normalized(camera.up);
+    const Vector3 right = Normalized(view.Cross(cameraUp));
+    const double upward = frameUp.Dot(view);
+    const bool alongUp = 1 - std::abs(upward) < tolerance;
+    double viewer = 0;
+    if (alongUp) {
+        viewer = heading(frameFront.Dot(cameraUp), side.Dot(cameraUp) < 0);
+    } else if (1 - std::abs(frameUp.Dot(right)) < tolerance) {
+        const Vector3 level = levelled(right);
+        viewer = heading(-level.z, level.x < 0);
+    } else {
+        const Vector3 level = levelled(view);
+        viewer = heading(level.x, level.z < 0);
+    }
+    const Vector3 grabbed = Normalized(mark);
+    double markHeading = heading(-grabbed.z, grabbed.x < 0) + compassAngle;
+    markHeading -= markHeading > 360 ? 360 : 0;
+    double apart = markHeading - viewer;
+    while (apart < 0) {
+        apart += 360;
+    }
+
+    // Seen from below, the far side is the lower.
+    return {
+        .invertX = apart < 90 || apart > 270, .invertY = (0 < apart && apart < 180) != (upward > 0), .apart = apart};
+}
+
+TEST_P(CubeDragTest, TheCompassDragsAsTheHeadingsOfTheViewAndTheGrabbedMarkGive)
+{
+    constexpr double sideBand = 5;
+    settings.showCompass = true;
+    settings.compassAngle = 30;
+    struct View {
+        Vector3 side;
+        Vector3 up;
+    };
+    const View views[] = {
+        {{1, 2, 0.3}, {0, 1, 0}},  {{-1, 1, 0.6}, {0, 1, 0}},   {{0.2, 0.5, -1}, {0, 1, 0}}, // From above,
+        {{1, -2, 0.3}, {0, 1, 0}}, {{-0.3, -1, -1}, {0, 1, 0}},                              // from below,
+        {{0, 1, 0}, {-1, 0, 0.2}}, {{0, -1, 0}, {1, 0, 0.2}},                                // over both poles,
+        {{1, 2, 0.3}, {0, -1, 0}}, {{-1, -2, 0.6}, {0, -1, 0}},                              // and upside down.
+    };
+    // The letters, and a mark halfway between each two of them.
+    const Vector3 marks[] = {{1, 0, 0}, {0, 0, 1},  {-1, 0, 0},  {0, 0, -1},
+                             {1, 0, 1}, {-1, 0, 1}, {-1, 0, -1}, {1, 0, -1}};
+    int compared = 0;
+    for (const ProjectionType projection : {PROJECTION_PERSPECTIVE, PROJECTION_ORTHOGRAPHIC}) {
+        for (const auto& [side, cameraUp] : views) {
+            for (const Vector3& mark : marks) {
+                SCOPED_TRACE(testing::PrintToString(side) + testing::PrintToString(cameraUp) +
+                             testing::PrintToString(mark) + (projection ? " orthographic" : " perspective"));
+                host.engine.hostCamera.projection = projection;
+                PlaceCamera(InFrame(side), InFrame(cameraUp));
+                const CameraParameters camera = host.Camera();
+
+                // Where the compass shows the mark, turned by its angle from the letters' places.
+                const double turn = (settings.compassAngle + 90) * Math::DEG_TO_RAD;
+                const bool letter = mark.x == 0 || mark.z == 0;
+                const double radius = letter ? 0.245 : 0.2275 * settings.ringMarkScale;
+                const Vector3 along = Normalized(mark) * radius;
+                const Vector2 grabbed = PixelOf(InFrame({along.x * std::cos(turn) - along.z * std::sin(turn), -0.1125,
+                                                         along.x * std::sin(turn) + along.z * std::cos(turn)}));
+                MoveTo(grabbed);
+                if (!cube.IsMouseOnCompassPart()) {
+                    continue; // Behind the cube or a button.
+                }
+
+                // Which way the orbit goes for a move to the right, and for one upward.
+                cube.OnLeftMouseDown(x, y);
+                EXPECT_TRUE(MoveTo(grabbed + Vector2(6, 0)));
+                const double start = host.engine.lastOperationStart.x;
+                MoveTo(grabbed + Vector2(20, 0));
+                const bool invertX = host.engine.cursor.x < start;
+                MoveTo(grabbed + Vector2(0, 20));
+                const bool invertY = host.engine.cursor.x > start;
+                Release();
+                host.SetCamera(camera);
+
+                // The compass lies in the frame in force. Everywhere here but in the world with z up, which leaves the
+                // coordinate system at its defaults, that is the coordinate system's.
+                const Vector3 front = host.engine.GetWorldFrontDirection();
+                const Vector3 up = host.engine.GetWorldUpDirection();
+                const CompassDirections expected = DirectionsByHeading(front, up, camera, mark, settings.compassAngle);
+                EXPECT_EQ(invertY, expected.invertY);
+
+                // Near a side the mark moves toward the viewer or away, and the cube's camera, which is close, sees it
+                // cross the screen where the sight line touches the compass, a little on the near side of the side.
+                const bool nearSide = std::abs(std::fmod(expected.apart, 180) - 90) < sideBand;
+                if (!nearSide) {
+                    EXPECT_EQ(invertX, expected.invertX) << expected.apart;
+                }
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 80);
+}
+
 TEST_F(CubeTest, ADragSnapsOntoAFace)
 {
     for (const bool snaps : {true, false}) {
@@ -183,6 +307,23 @@ TEST_F(CubeTest, ADragThatIsCutShortEndsAsAReleaseEndsIt)
     owner.reset();
     ExpectEngineAtRest();
     EXPECT_EQ(MovesRecorded(), std::ssize(cuts) + 1);
+}
+
+TEST_F(CubeTest, ADragIsToldOfItsEndWhileItStillTurnsAndMayBeEndedThen)
+{
+    StartDrag();
+    listener.answer = [&] {
+        EXPECT_TRUE(cube.IsDragActive());
+        EXPECT_TRUE(host.engine.IsOperationActive(OPERATION_TYPE_ORBIT));
+        EXPECT_EQ(host.Settings().orbitMultiplier, settings.dragOrbitMultiplier);
+        EXPECT_FALSE(Release());
+    };
+    EXPECT_TRUE(Release());
+
+    EXPECT_THAT(listener.heard, ElementsAre("drag 1", "drop"));
+    EXPECT_FALSE(cube.IsDragActive());
+    EXPECT_EQ(MovesRecorded(), 1);
+    ExpectEngineAtRest();
 }
 
 TEST_F(CubeTest, AnObserverMayTakeTheCubeApartWhileItIsTold)

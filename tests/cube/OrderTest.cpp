@@ -1,5 +1,7 @@
 #include "CubeFixture.h"
 
+#include "support/HistoryListener.h"
+
 #include <string>
 #include <vector>
 
@@ -47,7 +49,7 @@ public:
         host.Settings().preserveOrbitUpDirection = host.Settings().alignOrbitUpDirection = false;
         host.Settings().doSnapOrbit = host.Settings().doCustomOrbit = false;
         host.log.onCall = [this](const std::string& call) {
-            if (call == "EndOperation 12" || call == "EndShot") {
+            if (call == "EndOperation 12" || call == "OnEndOperation 1" || call == "EndShot" || call == "OnDragEnded") {
                 const ApplicationParameters& now = host.Settings();
                 const bool turning =
                     now.orbitMultiplier == settings.dragOrbitMultiplier && now.preserveOrbitUpDirection;
@@ -88,9 +90,13 @@ public:
     }
 
     using CubeTest::cube;
+    using CubeTest::history;
     using CubeTest::host;
+    using CubeTest::Release;
     using CubeTest::settings;
     LoggingCubeObserver observer{host.log};
+    LoggingOperationObserver operationObserver{host.engine, host.log};
+    LoggingHistoryListener historyListener{history, host.log};
 };
 
 const CubeOrder cubeOrders[] = {
@@ -121,12 +127,16 @@ const CubeOrder cubeOrders[] = {
      [](CubeOrderTest&) {},
      [](CubeOrderTest& t) { t.DragFront(); },
      {"OnDragStarted 1", "Turning EndOperation 12", "Turning EndShot", "BeginOperation 1", "Axis custom",
-      "RecalculateSelectionBounds", "UpdateOperationParams 1", "Axis custom"}},
+      "RecalculateSelectionBounds", "OnElementAdded 0", "UpdateOperationParams 1", "Axis custom"}},
     {"ACompassDragBeginsItsOrbitFreeAndTakesItsAxisWithTheNextMove",
      [](CubeOrderTest&) {},
      [](CubeOrderTest& t) { t.DragCompass(); },
      {"OnDragStarted 41", "Turning EndOperation 12", "Turning EndShot", "BeginOperation 1", "Axis free",
-      "RecalculateSelectionBounds", "UpdateOperationParams 1", "Axis custom"}},
+      "RecalculateSelectionBounds", "OnElementAdded 0", "UpdateOperationParams 1", "Axis custom"}},
+    {"ADragEndIsToldWhileItTurnsThenTheHostsSettingsAreBackBeforeTheOrbitTheShotAndTheRecordEnd",
+     [](CubeOrderTest& t) { t.DragFront(); },
+     [](CubeOrderTest& t) { t.Release(); },
+     {"Turning Aimed OnDragEnded", "Resting OnEndOperation 1", "Resting EndShot", "OnElementAdded 1"}},
 };
 
 TEST_P(CubeOrderTest, TheHostSeesTheCallsInOrder)
@@ -137,7 +147,7 @@ TEST_P(CubeOrderTest, TheHostSeesTheCallsInOrder)
     GetParam().act(*this);
     EXPECT_THAT(host.log.Of({"ApplyTextureUsage", "GetString", "CreateMenuLabel", "RecalculateSelectionBounds",
                              "ResetUCSBoundingSphere", "ResetUCSBoundingBox", "OnDragStarted", "Turning", "Resting",
-                             "BeginOperation", "UpdateOperationParams", "Axis"}),
+                             "BeginOperation", "UpdateOperationParams", "Axis", "OnElementAdded", "OnElementUpdated"}),
                 testing::ElementsAreArray(GetParam().calls));
 }
 
