@@ -4,6 +4,8 @@
 
 #include "support/HistoryListener.h"
 
+#include <set>
+
 namespace Orvanto::Testing {
 namespace {
 
@@ -46,6 +48,32 @@ double Width(TrackMenu& menu)
 }
 
 const std::string drawRect = " " + Narrow(TextOf(ID_STR_GD_HUD_DRAW_RECT));
+
+/// Sums up the images that a host was told to load and unload: how many times it applied the uses, whether an
+/// unload came after a load, and which images went and came back.
+void SayWhatTheImagesDid(WheelRig& rig)
+{
+    int applied = 0;
+    bool loaded = false;
+    bool unloadedAfterALoad = false;
+    std::set<std::string> unloaded;
+    std::string reloaded;
+    for (const std::string& call : rig.host.log.calls) {
+        const std::string image = call.substr(call.find(' ') + 1);
+        if (call == "ApplyTextureUsage") {
+            ++applied;
+        } else if (call.starts_with("UnloadTexture")) {
+            unloadedAfterALoad = unloadedAfterALoad || loaded;
+            unloaded.insert(image);
+        } else if (call.starts_with("LoadTexture")) {
+            loaded = true;
+            reloaded += unloaded.contains(image) ? " " + image : "";
+        }
+    }
+    Say(rig, "applied " + std::to_string(applied));
+    Say(rig, unloadedAfterALoad ? "order loads-among-unloads" : "order unloads-then-loads");
+    Say(rig, "reloaded" + (reloaded.empty() ? std::string(" none") : reloaded));
+}
 
 constexpr Vector2 onTheCube(440, 330);
 
@@ -129,6 +157,17 @@ const OrderCase orderCases[] = {
         .names = {"OnWelcomeClosed", "SetCursorID", "Refresh", "OnActiveWheelChanged"},
         .expected = {"Refresh", "OnWelcomeClosed", "SetCursorID " + cursor, "Refresh", "SetCursorID " + cursor,
                      "Refresh", "Refresh", "OnActiveWheelChanged 2"},
+    },
+    {
+        .name = "a switch puts the old wheel away before it shows the new one, and changes the images at once",
+        .setUp = [](WheelRig& rig) { rig.Open(WHEEL_TYPE_FULL_NAVIGATION); },
+        .act =
+            [](WheelRig& rig) {
+                rig.wheel.SetActiveWheel(WHEEL_TYPE_MINI_FULL_NAVIGATION);
+                SayWhatTheImagesDid(rig);
+            },
+        .names = {"applied", "order", "reloaded"},
+        .expected = {"applied 1", "order unloads-then-loads", "reloaded none"},
     },
     {
         .name = "a value that names no wheel shows and sizes the open one again",
