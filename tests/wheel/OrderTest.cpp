@@ -75,6 +75,39 @@ void SayWhatTheImagesDid(WheelRig& rig)
     Say(rig, "reloaded" + (reloaded.empty() ? std::string(" none") : reloaded));
 }
 
+/// Says what a host's observer finds as the engine tells it that an operation has ended.
+class StateAtTheEnd : public OperationObserver {
+public:
+    explicit StateAtTheEnd(WheelRig& rig) : rig(rig) { rig.host.engine.AddOperationObserver(this); }
+    StateAtTheEnd(const StateAtTheEnd&) = delete;
+    StateAtTheEnd& operator=(const StateAtTheEnd&) = delete;
+    ~StateAtTheEnd() override { rig.host.engine.RemoveOperationObserver(this); }
+
+    void OnBeginOperation(OperationType, CameraParameters&) override {}
+    void OnPerformOperation(OperationType, double, CameraParameters&) override {}
+    void OnEndOperation(OperationType type) override
+    {
+        Say(rig, "ended " + std::to_string(type) + (rig.Menu().GetVisible() ? ", menu shown" : ", menu hidden") +
+                     (rig.wheel.GetPivotBall()->IsVisible() ? ", ball shown" : ", ball hidden") + ", snap " +
+                     std::to_string(rig.host.Settings().zoomOutSnapSize));
+    }
+
+private:
+    WheelRig& rig;
+};
+
+/// Presses, drags a little and lets go, watching the end of the operation.
+void DragWatchingTheEnd(WheelRig& rig)
+{
+    const StateAtTheEnd watch(rig);
+    rig.Press();
+    rig.MoveBy({30, 20});
+    Say(rig, "release");
+    rig.Release();
+}
+
+const std::string defaultSnap = std::to_string(ApplicationParameters::defaultZoomOutSnapSize);
+
 constexpr Vector2 onTheCube(440, 330);
 
 /// Holds Ctrl over the orbit sector, which makes it the pivot pick, on the model.
@@ -149,6 +182,35 @@ const OrderCase orderCases[] = {
             },
         .names = {"EndOperation", "SetCursorID"},
         .expected = {"EndOperation 1", "SetCursorID " + cursor},
+    },
+    {
+        .name = "a forward drag gives the settings back, shows the wheel and hides the ball before the zoom ends",
+        .setUp = [](WheelRig& rig) { rig.OpenAt(WHEEL_TYPE_TOUR_BUILDING, Sector::Forward); },
+        .act = DragWatchingTheEnd,
+        .names = {"release", "ended", "OnElementAdded"},
+        .expected = {"OnElementAdded 0", "release", "ended 5, menu shown, ball hidden, snap " + defaultSnap,
+                     "OnElementAdded 1"},
+    },
+    {
+        .name = "a roll shows the wheel and hides the ball before it ends",
+        .setUp =
+            [](WheelRig& rig) {
+                rig.Parameters().preserveSceneUp = false;
+                rig.wheel.OnKeyDown(ID_KEY_SHIFT);
+                rig.OpenAt(WHEEL_TYPE_FULL_NAVIGATION, Sector::Orbit);
+            },
+        .act = DragWatchingTheEnd,
+        .names = {"release", "ended", "OnElementAdded"},
+        .expected = {"OnElementAdded 0", "release", "ended 9, menu shown, ball hidden, snap " + defaultSnap,
+                     "OnElementAdded 1"},
+    },
+    {
+        .name = "an up or down drag shows the wheel before it ends",
+        .setUp = [](WheelRig& rig) { rig.OpenAt(WHEEL_TYPE_TOUR_BUILDING, Sector::UpDown); },
+        .act = DragWatchingTheEnd,
+        .names = {"release", "ended", "OnElementAdded"},
+        .expected = {"OnElementAdded 0", "release", "ended 7, menu shown, ball hidden, snap " + defaultSnap,
+                     "OnElementAdded 1"},
     },
     {
         .name = "the welcome screen is closed before the wheel is shown",
