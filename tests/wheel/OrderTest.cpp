@@ -274,6 +274,24 @@ const OrderCase orderCases[] = {
         .expected = {"CreateMessageHUD" + drawRect, "close", "DeleteDynamicIcon" + drawRect},
     },
     {
+        .name = "a rewind drag closes the strip before it moves the pointer to the bracket and shows the wheel there",
+        .setUp =
+            [](WheelRig& rig) {
+                rig.Travel(3);
+                rig.OpenAt(WHEEL_TYPE_2D, Sector::Rewind);
+            },
+        .act =
+            [](WheelRig& rig) {
+                rig.Press();
+                rig.MoveBy({-40, 0});
+                rig.host.log.Clear();
+                rig.Release();
+            },
+        .names = {"OnCurrentElementChanged", "OnTimelineClosed", "SetCursorPosition", "SetCursorID", "Refresh"},
+        .expected = {"OnCurrentElementChanged 2", "OnTimelineClosed", "SetCursorPosition", "Refresh",
+                     "SetCursorID " + cursor, "Refresh"},
+    },
+    {
         .name = "without an engine a rewind click steps back and makes thumbnails, but opens no strip",
         .setUp =
             [](WheelRig& rig) {
