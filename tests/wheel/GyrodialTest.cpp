@@ -160,19 +160,24 @@ TEST_F(WheelTest, HotKeyTogglesAndClosingSaysHowToComeBack)
     EXPECT_TRUE(host.Frame().IsEmpty());
 }
 
-TEST_F(WheelTest, HotKeyIsMuteFromAPressToTheNextKey)
+TEST_F(WheelTest, HotKeyIsMuteOnlyIfItWentDownDuringAPressOnTheWheel)
 {
-    OpenAt(WHEEL_TYPE_2D, Sector::Pan);
-    Press();
-    Tap(ID_KEY_SHIFT);
-    Tap(ID_KEY_WHEEL_TOGGLE);
-    Release();
-    Tap(ID_KEY_WHEEL_TOGGLE);
-    EXPECT_EQ(wheel.GetActiveWheel(), WHEEL_TYPE_2D);
+    for (const Sector sector : {Sector::Orbit, Sector::Zoom, Sector::Pan, Sector::UpDown}) {
+        SCOPED_TRACE(static_cast<int>(sector));
+        OpenAt(WHEEL_TYPE_FULL_NAVIGATION, sector);
+        Press();
+        Tap(ID_KEY_WHEEL_TOGGLE);
+        wheel.OnKeyDown(ID_KEY_WHEEL_TOGGLE);
+        Release();
+        EXPECT_TRUE(wheel.OnKeyUp(ID_KEY_WHEEL_TOGGLE));
+        EXPECT_EQ(wheel.GetActiveWheel(), WHEEL_TYPE_FULL_NAVIGATION);
 
-    wheel.OnKeyDown(ID_KEY_SHIFT);
-    Tap(ID_KEY_WHEEL_TOGGLE);
-    EXPECT_THAT(log.Take(), ElementsAre("down 0", "up 0", "clicked 6", "down 0", "closed"));
+        // A host whose hot key is one key, after any press.
+        Press();
+        Release();
+        Tap(ID_KEY_WHEEL_TOGGLE);
+        EXPECT_EQ(wheel.GetActiveWheel(), WHEEL_TYPE_NONE);
+    }
 }
 
 TEST_F(WheelTest, DisabledWheelIsFaintAndTakesNothing)
