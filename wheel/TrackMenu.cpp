@@ -443,8 +443,9 @@ void TrackMenu::Paint()
                 DrawTooltip(pass, *tooltip, *activeRegion.image);
             }
         } else if (IsOn(showLabelsSwitch)) {
-            pass.DrawCursorLabel(activeRegion.cursorLabelIcon,
-                                 activeRegion.wrapsCursor ? viewport.Wrap(mouseX, mouseY) : GetMouseCoords());
+            pass.DrawCursorLabel(activeRegion.cursorLabelIcon, activeRegion.wrapsCursor
+                                                                   ? viewport.WrapBeyondEdges(mouseX, mouseY)
+                                                                   : GetMouseCoords());
         }
     }
     if (enabled && !openingHostMenu) {
