@@ -173,7 +173,6 @@ void ForwardRegionListener::OnPress(CameraOperations& engine)
                    RoomBehind(camera, pick, *menu.GetRenderer(), engine.GetApplicationParameters()));
     ApplyIfFinite(engine, camera);
     gesture.ShowPivotBall(wheel.GetPivotBall(), camera);
-    gesture.HidePivotLabel(); // The slider names the point, just where that label would lie.
     Operate(OPERATION_TYPE_ZOOM);
 }
 
