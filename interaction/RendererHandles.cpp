@@ -34,7 +34,18 @@ TextureUses::~TextureUses()
 void TextureUses::Hold(Renderer* newRenderer, std::span<const TextureID> newImages)
 {
     const auto oldRenderer = renderer.lock();
-    if (oldRenderer) {
+    Count(newRenderer, newImages);
+    if (newRenderer) {
+        newRenderer->ApplyTextureUsage();
+    }
+    if (oldRenderer && oldRenderer.get() != newRenderer) {
+        oldRenderer->ApplyTextureUsage();
+    }
+}
+
+void TextureUses::Count(Renderer* newRenderer, std::span<const TextureID> newImages)
+{
+    if (const auto oldRenderer = renderer.lock()) {
         for (const TextureID image : images) {
             oldRenderer->DecrementTextureUsage(image);
         }
@@ -46,10 +57,6 @@ void TextureUses::Hold(Renderer* newRenderer, std::span<const TextureID> newImag
         for (const TextureID image : images) {
             newRenderer->IncrementTextureUsage(image);
         }
-        newRenderer->ApplyTextureUsage();
-    }
-    if (oldRenderer && oldRenderer.get() != newRenderer) {
-        oldRenderer->ApplyTextureUsage();
     }
 }
 

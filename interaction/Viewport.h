@@ -27,6 +27,10 @@ struct Viewport {
     /// Where a pointer shows that has wrapped around the edges any number of times. 0 along an empty axis.
     constexpr Vector2 Wrap(int x, int y) const { return Vector2(WrapInto(x, width), WrapInto(y, height)); }
 
+    /// As `Wrap`, but only a pointer beyond an edge is brought in, and a whole number of turns to the left or below
+    /// lands on the far edge: a pointer on any edge stays there.
+    constexpr Vector2 WrapBeyondEdges(int x, int y) const { return Vector2(BringInto(x, width), BringInto(y, height)); }
+
     /// As `Wrap`, but a pointer that has reached the left or the bottom edge is already on the opposite one.
     constexpr Vector2 WrapEagerly(int x, int y) const
     {
@@ -51,6 +55,14 @@ private:
     {
         const int remainder = size > 0 ? value % size : 0;
         return remainder < 0 ? remainder + size : remainder;
+    }
+
+    static constexpr int BringInto(int value, int size)
+    {
+        if (size == 0) {
+            return 0;
+        }
+        return value < 0 ? size + value % size : value > size ? value % size : value;
     }
 };
 

@@ -163,6 +163,10 @@ bool Gyrodial::Create()
     SwapSectors(ID_KEY_SHIFT, shiftHeld);
     SwapSectors(ID_KEY_CTRL, ctrlHeld);
     UpdateSettings();
+    if (activeTrackMenu) {
+        // A wheel opened before it was made has just been given its regions.
+        ApplyTextureUsage();
+    }
     return ok;
 }
 
@@ -204,6 +208,7 @@ bool Gyrodial::Destroy()
         ball->Destroy();
     }
     reactivateMessage->Hold(nullptr);
+    ApplyTextureUsage();
     return ok;
 }
 
@@ -242,6 +247,7 @@ void Gyrodial::SetActiveWheel(WheelType type)
         if (former != activeTrackMenu) {
             PutAway(former);
         }
+        ApplyTextureUsage();
         return;
     }
     if (type == WHEEL_TYPE_NONE) {
@@ -250,8 +256,9 @@ void Gyrodial::SetActiveWheel(WheelType type)
 
     TrackMenu* const shown = activeTrackMenu;
     const bool changed = former != shown;
-    if (shown) {
-        if (changed) {
+    if (changed) {
+        PutAway(former);
+        if (shown) {
             // While another wheel had the input, this one heard nothing of the pointer. Told while still hidden, it
             // opens centred on it.
             shown->OnMouseMove(mouseX, mouseY);
@@ -259,19 +266,26 @@ void Gyrodial::SetActiveWheel(WheelType type)
                 renderer->SetCursorID(shown->GetCursorID());
             }
         }
-        // Showing comes before the other wheel is put away, so that what both wheels draw stays loaded.
+    }
+    if (shown) {
         shown->SetVisible(true);
         Resize(GetActiveWheel());
     }
-    PutAway(changed ? former : nullptr);
-    if (renderer) {
-        renderer->ApplyTextureUsage();
-    }
+    // The menus only count the uses of their images. Applied once for the whole switch, they unload all that goes
+    // before they load what comes, and what both wheels draw stays loaded.
+    ApplyTextureUsage();
     RequestRedraw(cameraOperations);
 
     if (changed && activeTrackMenu == shown) {
         shown ? observers.Notify(&GyrodialObserver::OnActiveWheelChanged, type)
               : observers.Notify(&GyrodialObserver::OnWheelClosed);
+    }
+}
+
+void Gyrodial::ApplyTextureUsage() const
+{
+    if (renderer) {
+        renderer->ApplyTextureUsage();
     }
 }
 

@@ -122,14 +122,15 @@ void Gyrodial::CancelGesture()
 
 bool Gyrodial::OnKeyDown(KeyID key)
 {
-    if (key == ID_KEY_WHEEL_TOGGLE) {
-        return true;
+    if (key != ID_KEY_WHEEL_TOGGLE) {
+        OnKey(key, true);
     }
-    OnKey(key, true);
+    // A hot key pressed while the button is held on the wheel is ignored at its release. Any key pressed after that
+    // release, the hot key too, finds the press over.
     if (activeTrackMenu) {
         pressOnWheel = pressOnWheel && activeTrackMenu->IsLeftButtonDown();
     }
-    return pressTaken;
+    return key == ID_KEY_WHEEL_TOGGLE || pressTaken;
 }
 
 bool Gyrodial::OnKeyUp(KeyID key)

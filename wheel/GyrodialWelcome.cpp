@@ -130,6 +130,7 @@ bool Gyrodial::InitWelcome()
 
     // A page without its map could not be clicked away.
     menu.SetVisible(hasMaps && !activeTrackMenu);
+    ApplyTextureUsage();
     return true;
 }
 

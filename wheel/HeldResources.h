@@ -14,13 +14,14 @@ public:
     void Need(TextureID image) { images.push_back(image); }
     void Need(StringID text) { texts.emplace_back(text, nullptr); }
 
-    /// Takes them from `renderer`, and returns what was held before. Null only returns.
+    /// Takes them from `renderer`, and returns what was held before. Null only returns. The host hears of it at the
+    /// next `Renderer::ApplyTextureUsage`, which the wheel makes once it has put away and shown what it changes.
     void Hold(Renderer* renderer)
     {
         for (auto& [id, icon] : texts) {
             icon = ShareText(renderer, id);
         }
-        imageUses.Hold(renderer, images);
+        imageUses.Count(renderer, images);
     }
 
     /// Null unless it is held.

@@ -88,6 +88,13 @@ void TrackMenu::SetRenderer(Renderer* newRenderer)
 {
     if (std::exchange(renderer, newRenderer) != newRenderer) {
         HoldResources();
+        // Which images are in use has not changed, only who holds them: each renderer hears of it at once.
+        if (const auto former = std::exchange(rendererLifetime, Renderer::WeakReference(renderer)).lock()) {
+            former->ApplyTextureUsage();
+        }
+        if (renderer && active) {
+            renderer->ApplyTextureUsage();
+        }
         CancelGesture();
     }
 }
@@ -303,19 +310,25 @@ void TrackMenu::HoldSingleIcon()
 {
     const bool drawn = active && useSingleIconForDraw && singleIconForDraw;
     const TextureID image[] = {drawn ? singleIconForDraw->GetTextureResourceID() : ID_TEX_NONE};
-    singleIconUse.Hold(drawn ? renderer : nullptr, image);
+    singleIconUse.Count(drawn ? renderer : nullptr, image);
 }
 
 void TrackMenu::SetUseSingleIconForDraw(bool use)
 {
     useSingleIconForDraw = use;
     HoldSingleIcon();
+    if (renderer) {
+        renderer->ApplyTextureUsage();
+    }
 }
 
 void TrackMenu::SetSingleIconForDraw(ResourceIcon2D* icon)
 {
     singleIconForDraw = icon;
     HoldSingleIcon();
+    if (renderer) {
+        renderer->ApplyTextureUsage();
+    }
     RequestRedraw(cameraOperations);
 }
 
@@ -430,8 +443,9 @@ void TrackMenu::Paint()
                 DrawTooltip(pass, *tooltip, *activeRegion.image);
             }
         } else if (IsOn(showLabelsSwitch)) {
-            pass.DrawCursorLabel(activeRegion.cursorLabelIcon,
-                                 activeRegion.wrapsCursor ? viewport.Wrap(mouseX, mouseY) : GetMouseCoords());
+            pass.DrawCursorLabel(activeRegion.cursorLabelIcon, activeRegion.wrapsCursor
+                                                                   ? viewport.WrapBeyondEdges(mouseX, mouseY)
+                                                                   : GetMouseCoords());
         }
     }
     if (enabled && !openingHostMenu) {

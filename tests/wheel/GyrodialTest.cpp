@@ -139,6 +139,27 @@ TEST_F(WheelTest, BasicWheelsIgnoreTheDisplaySwitches)
     EXPECT_TRUE(host.Frame().Text(ID_STR_GD_HUD_ON_OBJECT));
 }
 
+TEST_F(WheelTest, CursorLabelOfAWrappingDragIsBroughtInOnlyFromBeyondTheEdges)
+{
+    struct Case {
+        Vector2 pointer;
+        Vector2 label;
+    };
+    const Case cases[] = {
+        {{800, 300}, {800, 236}},   {{830, 600}, {30, 536}},  {{0, 0}, {0, -64}},       {{-10, 650}, {790, -14}},
+        {{-800, -600}, {800, 536}}, {{1600, 1200}, {0, -64}}, {{2410, 300}, {10, 236}},
+    };
+    OpenAt(WHEEL_TYPE_FULL_NAVIGATION, Sector::Pan);
+    Press();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.pointer));
+        MoveTo(c.pointer);
+        const DrawnIcon* const label = host.Frame().Text(ID_STR_GD_LBL_CURSOR_PAN);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->bounds.center, c.label);
+    }
+}
+
 TEST_F(WheelTest, HotKeyTogglesAndClosingSaysHowToComeBack)
 {
     Tap(ID_KEY_WHEEL_TOGGLE);
@@ -160,19 +181,24 @@ TEST_F(WheelTest, HotKeyTogglesAndClosingSaysHowToComeBack)
     EXPECT_TRUE(host.Frame().IsEmpty());
 }
 
-TEST_F(WheelTest, HotKeyIsMuteFromAPressToTheNextKey)
+TEST_F(WheelTest, HotKeyIsMuteOnlyIfItWentDownDuringAPressOnTheWheel)
 {
-    OpenAt(WHEEL_TYPE_2D, Sector::Pan);
-    Press();
-    Tap(ID_KEY_SHIFT);
-    Tap(ID_KEY_WHEEL_TOGGLE);
-    Release();
-    Tap(ID_KEY_WHEEL_TOGGLE);
-    EXPECT_EQ(wheel.GetActiveWheel(), WHEEL_TYPE_2D);
+    for (const Sector sector : {Sector::Orbit, Sector::Zoom, Sector::Pan, Sector::UpDown}) {
+        SCOPED_TRACE(static_cast<int>(sector));
+        OpenAt(WHEEL_TYPE_FULL_NAVIGATION, sector);
+        Press();
+        Tap(ID_KEY_WHEEL_TOGGLE);
+        wheel.OnKeyDown(ID_KEY_WHEEL_TOGGLE);
+        Release();
+        EXPECT_TRUE(wheel.OnKeyUp(ID_KEY_WHEEL_TOGGLE));
+        EXPECT_EQ(wheel.GetActiveWheel(), WHEEL_TYPE_FULL_NAVIGATION);
 
-    wheel.OnKeyDown(ID_KEY_SHIFT);
-    Tap(ID_KEY_WHEEL_TOGGLE);
-    EXPECT_THAT(log.Take(), ElementsAre("down 0", "up 0", "clicked 6", "down 0", "closed"));
+        // A host whose hot key is one key, after any press.
+        Press();
+        Release();
+        Tap(ID_KEY_WHEEL_TOGGLE);
+        EXPECT_EQ(wheel.GetActiveWheel(), WHEEL_TYPE_NONE);
+    }
 }
 
 TEST_F(WheelTest, DisabledWheelIsFaintAndTakesNothing)

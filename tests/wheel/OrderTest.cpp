@@ -4,6 +4,8 @@
 
 #include "support/HistoryListener.h"
 
+#include <set>
+
 namespace Orvanto::Testing {
 namespace {
 
@@ -46,6 +48,65 @@ double Width(TrackMenu& menu)
 }
 
 const std::string drawRect = " " + Narrow(TextOf(ID_STR_GD_HUD_DRAW_RECT));
+
+/// Sums up the images that a host was told to load and unload: how many times it applied the uses, whether an
+/// unload came after a load, and which images went and came back.
+void SayWhatTheImagesDid(WheelRig& rig)
+{
+    int applied = 0;
+    bool loaded = false;
+    bool unloadedAfterALoad = false;
+    std::set<std::string> unloaded;
+    std::string reloaded;
+    for (const std::string& call : rig.host.log.calls) {
+        const std::string image = call.substr(call.find(' ') + 1);
+        if (call == "ApplyTextureUsage") {
+            ++applied;
+        } else if (call.starts_with("UnloadTexture")) {
+            unloadedAfterALoad = unloadedAfterALoad || loaded;
+            unloaded.insert(image);
+        } else if (call.starts_with("LoadTexture")) {
+            loaded = true;
+            reloaded += unloaded.contains(image) ? " " + image : "";
+        }
+    }
+    Say(rig, "applied " + std::to_string(applied));
+    Say(rig, unloadedAfterALoad ? "order loads-among-unloads" : "order unloads-then-loads");
+    Say(rig, "reloaded" + (reloaded.empty() ? std::string(" none") : reloaded));
+}
+
+/// Says what a host's observer finds as the engine tells it that an operation has ended.
+class StateAtTheEnd : public OperationObserver {
+public:
+    explicit StateAtTheEnd(WheelRig& rig) : rig(rig) { rig.host.engine.AddOperationObserver(this); }
+    StateAtTheEnd(const StateAtTheEnd&) = delete;
+    StateAtTheEnd& operator=(const StateAtTheEnd&) = delete;
+    ~StateAtTheEnd() override { rig.host.engine.RemoveOperationObserver(this); }
+
+    void OnBeginOperation(OperationType, CameraParameters&) override {}
+    void OnPerformOperation(OperationType, double, CameraParameters&) override {}
+    void OnEndOperation(OperationType type) override
+    {
+        Say(rig, "ended " + std::to_string(type) + (rig.Menu().GetVisible() ? ", menu shown" : ", menu hidden") +
+                     (rig.wheel.GetPivotBall()->IsVisible() ? ", ball shown" : ", ball hidden") + ", snap " +
+                     std::to_string(rig.host.Settings().zoomOutSnapSize));
+    }
+
+private:
+    WheelRig& rig;
+};
+
+/// Presses, drags a little and lets go, watching the end of the operation.
+void DragWatchingTheEnd(WheelRig& rig)
+{
+    const StateAtTheEnd watch(rig);
+    rig.Press();
+    rig.MoveBy({30, 20});
+    Say(rig, "release");
+    rig.Release();
+}
+
+const std::string defaultSnap = std::to_string(ApplicationParameters::defaultZoomOutSnapSize);
 
 constexpr Vector2 onTheCube(440, 330);
 
@@ -123,12 +184,52 @@ const OrderCase orderCases[] = {
         .expected = {"EndOperation 1", "SetCursorID " + cursor},
     },
     {
+        .name = "a forward drag gives the settings back, shows the wheel and hides the ball before the zoom ends",
+        .setUp = [](WheelRig& rig) { rig.OpenAt(WHEEL_TYPE_TOUR_BUILDING, Sector::Forward); },
+        .act = DragWatchingTheEnd,
+        .names = {"release", "ended", "OnElementAdded"},
+        .expected = {"OnElementAdded 0", "release", "ended 5, menu shown, ball hidden, snap " + defaultSnap,
+                     "OnElementAdded 1"},
+    },
+    {
+        .name = "a roll shows the wheel and hides the ball before it ends",
+        .setUp =
+            [](WheelRig& rig) {
+                rig.Parameters().preserveSceneUp = false;
+                rig.wheel.OnKeyDown(ID_KEY_SHIFT);
+                rig.OpenAt(WHEEL_TYPE_FULL_NAVIGATION, Sector::Orbit);
+            },
+        .act = DragWatchingTheEnd,
+        .names = {"release", "ended", "OnElementAdded"},
+        .expected = {"OnElementAdded 0", "release", "ended 9, menu shown, ball hidden, snap " + defaultSnap,
+                     "OnElementAdded 1"},
+    },
+    {
+        .name = "an up or down drag shows the wheel before it ends",
+        .setUp = [](WheelRig& rig) { rig.OpenAt(WHEEL_TYPE_TOUR_BUILDING, Sector::UpDown); },
+        .act = DragWatchingTheEnd,
+        .names = {"release", "ended", "OnElementAdded"},
+        .expected = {"OnElementAdded 0", "release", "ended 7, menu shown, ball hidden, snap " + defaultSnap,
+                     "OnElementAdded 1"},
+    },
+    {
         .name = "the welcome screen is closed before the wheel is shown",
         .welcome = true,
         .act = [](WheelRig& rig) { rig.wheel.SetActiveWheel(WHEEL_TYPE_FULL_NAVIGATION); },
         .names = {"OnWelcomeClosed", "SetCursorID", "Refresh", "OnActiveWheelChanged"},
         .expected = {"Refresh", "OnWelcomeClosed", "SetCursorID " + cursor, "Refresh", "SetCursorID " + cursor,
                      "Refresh", "Refresh", "OnActiveWheelChanged 2"},
+    },
+    {
+        .name = "a switch puts the old wheel away before it shows the new one, and changes the images at once",
+        .setUp = [](WheelRig& rig) { rig.Open(WHEEL_TYPE_FULL_NAVIGATION); },
+        .act =
+            [](WheelRig& rig) {
+                rig.wheel.SetActiveWheel(WHEEL_TYPE_MINI_FULL_NAVIGATION);
+                SayWhatTheImagesDid(rig);
+            },
+        .names = {"applied", "order", "reloaded"},
+        .expected = {"applied 1", "order unloads-then-loads", "reloaded none"},
     },
     {
         .name = "a value that names no wheel shows and sizes the open one again",
@@ -171,6 +272,24 @@ const OrderCase orderCases[] = {
             },
         .names = {"close", drawRect},
         .expected = {"CreateMessageHUD" + drawRect, "close", "DeleteDynamicIcon" + drawRect},
+    },
+    {
+        .name = "a rewind drag closes the strip before it moves the pointer to the bracket and shows the wheel there",
+        .setUp =
+            [](WheelRig& rig) {
+                rig.Travel(3);
+                rig.OpenAt(WHEEL_TYPE_2D, Sector::Rewind);
+            },
+        .act =
+            [](WheelRig& rig) {
+                rig.Press();
+                rig.MoveBy({-40, 0});
+                rig.host.log.Clear();
+                rig.Release();
+            },
+        .names = {"OnCurrentElementChanged", "OnTimelineClosed", "SetCursorPosition", "SetCursorID", "Refresh"},
+        .expected = {"OnCurrentElementChanged 2", "OnTimelineClosed", "SetCursorPosition", "Refresh",
+                     "SetCursorID " + cursor, "Refresh"},
     },
     {
         .name = "without an engine a rewind click steps back and makes thumbnails, but opens no strip",

@@ -435,7 +435,10 @@ TEST_F(WheelTest, ForwardPutsBackOnlyWhatItChanged)
     Press();
     EXPECT_EQ(host.Settings().zoomInSnapSize, 200);
     EXPECT_FALSE(host.Settings().zoomSenseReversed);
-    EXPECT_FALSE(host.Frame().Text(ID_STR_GD_LBL_BALL_PIVOT)) << "it would lie on the slider's label";
+    const DrawnIcon* const label = host.Frame().Text(ID_STR_GD_LBL_BALL_PIVOT);
+    ASSERT_TRUE(label) << "the ball names the point while the button is held";
+    EXPECT_NEAR(label->bounds.center.x, middle.x, 1);
+    EXPECT_GT(label->bounds.center.y, middle.y);
     host.Settings().viewportWidth = 900;
     Release();
     EXPECT_EQ(host.Settings().viewportWidth, 900);

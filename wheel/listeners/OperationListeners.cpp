@@ -126,6 +126,14 @@ void GestureRegionListener::Steer(OperationType type)
     gesture.Drag(type, mouseX, mouseY, MenuViewport().height);
 }
 
+void GestureRegionListener::EndOperations()
+{
+    gesture.ReturnSettings();
+    ShowMenu();
+    gesture.HidePivotBall();
+    gesture.EndOperations();
+}
+
 void GestureRegionListener::Finish()
 {
     ThawRegion();
@@ -165,15 +173,17 @@ void ForwardRegionListener::OnPress(CameraOperations& engine)
                    RoomBehind(camera, pick, *menu.GetRenderer(), engine.GetApplicationParameters()));
     ApplyIfFinite(engine, camera);
     gesture.ShowPivotBall(wheel.GetPivotBall(), camera);
-    gesture.HidePivotLabel(); // The slider names the point, just where that label would lie.
     Operate(OPERATION_TYPE_ZOOM);
 }
 
 void ForwardRegionListener::OnRelease(CameraOperations& engine)
 {
-    gesture.EndOperations();
+    EndOperations();
     if (picked && !IsMouseDrag() && gesture.IsActive()) {
+        // A click goes on as a move toward the point, with the ball on it and the wheel out of the way.
         engine.BeginShot(Forward::click);
+        gesture.ShowPivotBall(wheel.GetPivotBall());
+        HideMenu();
         gesture.AdoptShot();
     } else {
         Finish();
@@ -320,6 +330,7 @@ void PivotPickRegionListener::PickPivotAtCursor(CameraOperations& engine)
 
 void PivotPickRegionListener::OnRelease(CameraOperations&)
 {
+    EndOperations();
     if (picked) {
         gesture.KeepPivot();
     }

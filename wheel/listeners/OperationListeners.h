@@ -20,8 +20,16 @@ public:
 protected:
     virtual void OnPress(CameraOperations& engine) = 0;
     virtual void OnDrag(CameraOperations& engine) = 0;
-    virtual void OnRelease(CameraOperations& /*engine*/) { Finish(); }
+    virtual void OnRelease(CameraOperations& /*engine*/)
+    {
+        EndOperations();
+        Finish();
+    }
     void OnCancel() override { gesture.End(); }
+
+    /// The release's end of the operations: whoever hears of it finds the engine's settings given back, the menu
+    /// shown and the ball hidden. The history's record stays open.
+    void EndOperations();
 
     /// Begins an operation at the pointer, and its history record. The pointer's row is turned over in the menu's
     /// viewport, in which the pointer was given.

@@ -77,6 +77,9 @@ protected:
     Vector2 PressPoint() const { return Vector2(mouseDownX, mouseDownY); }
     void SetCursor(CursorID id) const;
 
+    /// Changes with every press and cancellation: a gesture that finds another number has been taken over.
+    unsigned Turns() const { return turns; }
+
     /// Hands `draw` an overlay pass, if one opens.
     void DrawOverlay(const auto& draw) const
     {

@@ -85,14 +85,31 @@ void RewindRegionListener::ShowTimeline()
 
 void RewindRegionListener::HideTimeline()
 {
+    if (CloseTimeline()) {
+        ComeBack();
+    }
+}
+
+/// Closes the strip at the pointer, which makes the element under the bracket current. False when whoever heard of
+/// that has taken the gesture over: pressed again, or put the wheel away.
+bool RewindRegionListener::CloseTimeline()
+{
     hideTimelineTimer.Stop();
     openedTimeline = false;
-    RequestRedraw(Engine());
+    if (!History().IsTimelineOpen()) {
+        return true;
+    }
+    const unsigned turn = Turns();
+    History().CloseTimeline(Pointer());
+    return Turns() == turn;
+}
+
+/// The wheel again, and a picture without the strip.
+void RewindRegionListener::ComeBack()
+{
     ThawRegion();
     ShowMenu();
-    if (History().IsTimelineOpen()) {
-        History().CloseTimeline(Pointer());
-    }
+    RequestRedraw(Engine());
 }
 
 void RewindRegionListener::Scrub()
@@ -120,15 +137,19 @@ void RewindRegionListener::StepBack()
 void RewindRegionListener::EndScrubbing()
 {
     // The bracket lags behind a pointer that went past an end, and it is the bracket that the user has been watching.
+    const Vector2 bracket = History().GetBracketPosition();
+    if (!CloseTimeline()) {
+        return;
+    }
     if (IsMouseDrag()) {
-        const int x = SaturateToInt(History().GetBracketPosition().x);
-        const int y = SaturateToInt(History().GetBracketPosition().y);
+        const int x = SaturateToInt(bracket.x);
+        const int y = SaturateToInt(bracket.y);
         if (Renderer* const renderer = menu.GetRenderer()) {
             renderer->SetCursorPosition(x, y);
         }
         menu.OnMouseMove(x, y);
     }
-    HideTimeline();
+    ComeBack();
 }
 
 void RewindRegionListener::OnDraw()

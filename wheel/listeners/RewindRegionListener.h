@@ -21,6 +21,8 @@ private:
     RewindHistory& History() const { return *wheel.GetHistory(); }
     void ShowTimeline();
     void HideTimeline();
+    bool CloseTimeline();
+    void ComeBack();
     void Scrub();
     void StepBack();
     void EndScrubbing();

@@ -54,6 +54,10 @@ public:
 
     /// Holds these in place of those held before. An image that is in both stays loaded.
     void Hold(Renderer* newRenderer, std::span<const TextureID> newImages);
+
+    /// As `Hold`, but the host hears of it only at the next `Renderer::ApplyTextureUsage`, which is the caller's to
+    /// make. So uses that move between several owners at once load and unload nothing in between.
+    void Count(Renderer* newRenderer, std::span<const TextureID> newImages);
     void Release();
 
 private:

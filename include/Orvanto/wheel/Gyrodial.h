@@ -197,6 +197,7 @@ private:
     /// False when an observer that heard of the welcome screen moved the wheel on.
     bool Open(WheelType type);
     void Close();
+    void ApplyTextureUsage() const;
     void ReleaseOnMenu(int x, int y);
     void ToggleByHotKey();
     void OnKey(KeyID key, bool down);

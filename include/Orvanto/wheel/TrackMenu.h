@@ -173,6 +173,7 @@ private:
     std::unique_ptr<OwnedRegion> Adopt(const Region& region);
     bool MakeMap(std::unique_ptr<PixelIcon2D>& map, TextureID id);
     PixelIcon2D* MapInUse() const { return (alternateMapInUse ? alternateRegionMap : mainRegionMap).get(); }
+    /// Counts the uses of what an active menu shows. The owner applies them, once for all that it changes.
     void HoldResources();
     void HoldSingleIcon();
     void Resize(OwnedRegion& owned) const;
@@ -226,7 +227,8 @@ private:
     float opacity = 1;
     CameraOperations* cameraOperations = nullptr;
     Renderer* renderer = nullptr;
-    Timer hoverTimer; ///< How long the pointer has rested in one region.
+    std::weak_ptr<Renderer> rendererLifetime; ///< To tell the renderer of the uses that it loses to another.
+    Timer hoverTimer;                         ///< How long the pointer has rested in one region.
     bool sizeSet = true;
     CursorID cursorID = ID_CUR_DEFAULT;
     bool* showTooltipsSwitch = nullptr;
