@@ -309,6 +309,11 @@ TEST_F(StripTest, ASteadyFrameAllocatesNothingAndAsksForNothing)
     Press(ShotSlide(0));
     Move(ShotSlide(3));
     expectSteady();
+    board.CancelGesture();
+    Press(SequenceSlide(1));
+    Move(SequenceSlide(2) - Vector2(30, 0));
+    expectSteady();
+    board.CancelGesture();
 
     ShotOf(0, 0)->SetTransitionType(ShotSpecification::TRANSITION_TYPE_FADE_BLACK);
     board.PlaybackStory(story);

@@ -82,9 +82,14 @@ public:
         bool selected = false;    ///< The open sequence, or its selected shot.
         bool playHot = false;     ///< The pointer is on the play button.
         bool targetHot = false;   ///< The pointer is on the target button.
-        bool dragImage = false;   ///< The copy of a grabbed slide that follows the pointer, last in its row.
-        bool dropBefore = false;  ///< The grabbed slide would land just before this one.
-        bool dropAfter = false;   ///< The grabbed slide would land just after this one.
+        bool dragImage = false;   ///< The copy of a grabbed slide that follows the pointer, at the end of its row.
+
+        // The grabbed slide would land in the gap before or after this one. Of the two slides beside the gap, the one
+        // that lies on top is marked.
+        bool dropBefore = false;
+        bool dropAfter = false;
+
+        // In the stack at either end of the row.
         bool stackedLeft = false;
         bool stackedRight = false;
     };
@@ -301,7 +306,8 @@ protected:
 
     // The layout. Each operation that adds slides to a row says whether that row was empty before.
 
-    /// The sequence row of a story, with the shot row of its open sequence. False for null.
+    /// The sequence row of a story, with the shot row of its open sequence. The picture of a grabbed sequence comes
+    /// last in its row, and that of a grabbed shot just before the blank shot. False for null.
     virtual bool UpdateStory(Story* shown);
 
     /// Adds the slide of a sequence, or for null the blank one that makes a new sequence, at the place that the layout
