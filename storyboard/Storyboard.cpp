@@ -224,7 +224,8 @@ void Storyboard::ClearAll()
     }
     stripOffset = shotRowOffset = 0;
     openSequence = nullptr;
-    rows = {};
+    sequenceElements = {};
+    shotElements = {};
     DeleteAllPictures();
     story.reset();
 }
@@ -233,12 +234,12 @@ void Storyboard::ClearAll()
 /// still holds the shot.
 Sequence* Storyboard::GetSequenceForShot(ShotSpecification* shot) const
 {
-    const auto shows = [&](const DisplayElement& slide) {
+    const auto shows = [&](const ShotDisplayElement& slide) {
         return shot && slide.shot == shot && slide.sequence && slide.sequence->ContainsShot(shot) && story &&
                story->ContainsSequence(slide.sequence);
     };
-    const auto slide = std::ranges::find_if(rows[shotRow], shows);
-    return slide == rows[shotRow].end() ? nullptr : slide->sequence.Get();
+    const auto slide = std::ranges::find_if(shotElements, shows);
+    return slide == shotElements.end() ? nullptr : slide->sequence.Get();
 }
 
 /// Open or not.

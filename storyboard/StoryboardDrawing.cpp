@@ -108,7 +108,7 @@ void Storyboard::Draw()
             DrawTitleBar(pass);
             DrawSequences();
             DrawShots();
-            DrawDragImage(sequenceRow);
+            DrawHeldBackSequence();
             drawingPass = drawing;
         }
     }
@@ -128,16 +128,27 @@ void Storyboard::DrawTitleBar(const OverlayPass& pass) const
 }
 
 /// From both ends toward the open sequence, which lies on top. Each slide is drawn from the row as it stands then, as
-/// a slide that is drawn may change what follows.
+/// a slide that is drawn may change what follows. The picture of a grabbed sequence is held back when a shot row is
+/// to come, so as to lie above that too.
 void Storyboard::DrawSequences()
 {
-    Row& row = rows[sequenceRow];
-    const std::size_t open = openSequenceIndex < 0 ? row.size() : openSequenceIndex;
+    auto& row = sequenceElements;
+    const std::size_t open = openSequenceIndex < 0 ? row.size() : static_cast<std::size_t>(openSequenceIndex);
     for (std::size_t index = 0; index < std::min(open, row.size()); ++index) {
         DrawSequenceDisplayElement(row[index]);
     }
     for (std::size_t index = row.size(); index-- > open;) {
-        if (index < row.size()) {
+        if (index < row.size() && (index == open || !row[index].dragImage)) {
+            DrawSequenceDisplayElement(row[index]);
+        }
+    }
+}
+
+void Storyboard::DrawHeldBackSequence()
+{
+    auto& row = sequenceElements;
+    for (std::size_t index = row.size(); openSequenceIndex >= 0 && index-- > 0;) {
+        if (index < row.size() && row[index].dragImage) {
             DrawSequenceDisplayElement(row[index]);
         }
     }
@@ -146,20 +157,21 @@ void Storyboard::DrawSequences()
 /// The right stack from its bottom, then the rest from the left.
 void Storyboard::DrawShots()
 {
-    Row& row = rows[shotRow];
+    auto& row = shotElements;
     for (std::size_t index = row.size(); index-- > 0;) {
-        if (index < row.size() && row[index].stackedRight) {
+        if (index >= row.size()) {
+            continue;
+        }
+        if (row[index].stackedRight) {
             DrawShotDisplayElement(row[index]);
+        } else if (row[index].thumbnail && !row[index].dragImage) {
+            break;
         }
     }
     for (std::size_t index = 0; index < row.size(); ++index) {
-        if (!row[index].stackedRight && !row[index].createsNew) {
+        if (!row[index].stackedRight) {
             DrawShotDisplayElement(row[index]);
         }
-    }
-    DrawDragImage(shotRow);
-    if (!row.empty() && row.back().createsNew) {
-        DrawShotDisplayElement(row.back());
     }
 }
 
@@ -169,72 +181,55 @@ void Storyboard::DrawSequenceDisplayElement(DisplayElement& element)
         const Vector2 anchor(element.bounds.center.x, position.y);
         drawingPass->DrawImage(ID_TEX_sequence_open_bg, {anchor + backdropOffset * scale, backdropHalfSize * scale});
     }
-    DrawSlide(element);
+    DrawSlide(sequenceRow, element);
 }
 
 void Storyboard::DrawShotDisplayElement(ShotDisplayElement& element)
 {
-    DrawSlide(element);
+    DrawSlide(shotRow, element);
 }
 
-void Storyboard::DrawSlide(const DisplayElement& element) const
+/// As its flags say.
+void Storyboard::DrawSlide(RowType type, const DisplayElement& element) const
 {
     if (!drawingPass) {
         return;
     }
     const OverlayPass& pass = *drawingPass;
-    const RowLooks& looks = rowLooks[element.type];
-    const bool isShot = element.type == shotRow;
-    const bool highlighted = &element == Highlighted(element.type);
-    const bool inviting = highlighted && !IsGrabbing(element.type) && !DraggingStoryBoardItem();
-    const bool playing = IsPlaying(element);
-    const double opacity = element.dragImage || (press && IsGrabbed(element)) ? grabbedOpacity : 1;
+    const RowLooks& looks = rowLooks[type];
+    const bool isShot = type == shotRow;
+    const bool inviting = element.highlighted && !IsGrabbing(type) && !DraggingStoryBoardItem();
+    const bool playing = IsPlaying(type, element);
+    const double opacity = element.dragImage || IsGrabbed(type, element) ? grabbedOpacity : 1;
 
     TextureID frame = looks.frame.When(inviting);
     if (isShot && (playing || (editorShown && element.selected))) {
-        frame = activeShotFrame.When(highlighted);
+        frame = activeShotFrame.When(element.highlighted);
     } else if (!element.thumbnail) {
-        frame = looks.blank.When(isShot ? inviting : highlighted);
+        frame = looks.blank.When(isShot ? inviting : element.highlighted);
     }
 
     DrawPicture(pass, element.thumbnail, opacity);
     pass.DrawImage(frame, element.bounds, opacity);
     if (inviting && element.thumbnail) {
-        const SlideButton hot = hover.rows[element.type].button;
-        pass.DrawImage((playing ? looks.pause : looks.play).When(hot == SlideButton::Play), element.bounds);
-        pass.DrawImage(looks.target.When(hot == SlideButton::Target), element.bounds);
+        pass.DrawImage((playing ? looks.pause : looks.play).When(element.playHot), element.bounds);
+        pass.DrawImage(looks.target.When(element.targetHot), element.bounds);
     }
     DrawPicture(pass, element.label, isShot ? std::optional(opacity) : std::nullopt);
-    if (hover.rows[element.type].dropBefore >= 0 && !element.dragImage) {
-        DrawDropBar(element);
-    }
-}
 
-/// The upper of the two slides beside the gap draws the bar, so that neither hides it.
-void Storyboard::DrawDropBar(const DisplayElement& element) const
-{
-    const RowType type = element.type;
-    const int next = hover.rows[type].dropBefore;
-    const DisplayElement* const beside = SlideAt(type, next);
-    if (!beside) {
-        return;
+    // In the middle of the gap beside the slide.
+    const auto drawDropBar = [&](double side) {
+        const Vector2 toGap(side * GapOffset(type), 0);
+        pass.DrawImage(looks.dropBar, {element.bounds.center + toGap, dropBarHalfSizes[type] * scale});
+    };
+    if (IsGrabbing(type) && !element.dragImage) {
+        if (element.dropBefore) {
+            drawDropBar(-1);
+        }
+        if (element.dropAfter) {
+            drawDropBar(1);
+        }
     }
-    const bool beforeBlankShot = type == shotRow && beside->createsNew;
-    const bool afterPrevious = next > 0 && !beforeBlankShot && IsFirstAboveSecondSlide(type, next - 1, next);
-    if (&element == SlideAt(type, afterPrevious ? next - 1 : next)) {
-        const Vector2 toGap(afterPrevious ? GapOffset(type) : -GapOffset(type), 0);
-        drawingPass->DrawImage(rowLooks[type].dropBar, {element.bounds.center + toGap, dropBarHalfSizes[type] * scale});
-    }
-}
-
-/// The copy of the grabbed slide that the layout made, at the pointer.
-void Storyboard::DrawDragImage(RowType type)
-{
-    DisplayElement& image = dragImages[type].element;
-    if (!IsGrabbing(type) || !image.dragImage) {
-        return;
-    }
-    type == shotRow ? DrawShotDisplayElement(image) : DrawSequenceDisplayElement(image);
 }
 
 } // namespace Orvanto

@@ -3,6 +3,7 @@
 #include "interaction/NoText.h"
 #include "storyboard/Rows.h"
 
+#include <array>
 #include <utility>
 
 namespace Orvanto {
@@ -36,9 +37,9 @@ bool Storyboard::UpdatePosition()
     bool changed = false;
     bool inRegion = false;
     UpdateTitleBarRegion(changed, inRegion);
-    const Hover found = visible && pointer ? FindHover() : Hover();
-    changed = std::exchange(hover.rows, found.rows) != found.rows || changed;
-    inRegion = inRegion || found.inRegion;
+    for (const RowType type : bothRows) {
+        changed = MarkRow(type, inRegion) || changed;
+    }
     return std::exchange(hover.inRegion, inRegion) != inRegion || changed;
 }
 
@@ -56,69 +57,95 @@ void Storyboard::UpdateTitleBarRegion(bool& changed, bool& inRegion)
     changed = std::exchange(hover.button, found) != found || changed;
 }
 
-/// What the rows make of the pointer.
-Storyboard::Hover Storyboard::FindHover() const
+/// Sets the flags that the pointer gives the row's slides. True when any of them changed.
+bool Storyboard::MarkRow(RowType type, bool& inRegion)
 {
-    Hover found;
-    const auto isNear = [&](const DisplayElement& slide) {
-        return Grown(slide.bounds, slideMargin).IsPointInside(*pointer);
+    const bool pointed = visible && pointer;
+    const std::size_t count = RowSize(type);
+    const auto isUnderPointer = [&](std::size_t index) {
+        return pointed && index < count && SlideAt(type, index)->bounds.IsPointInside(*pointer);
     };
-    for (const RowType type : bothRows) {
-        const bool nearRow = std::ranges::any_of(rows[type], isNear);
-        found.inRegion = found.inRegion || nearRow || IsGrabbing(type);
-        if (nearRow) {
-            found.rows[type] = FindRowHover(type);
+    const auto dropMark = [&] {
+        for (std::size_t index = 0; index < count; ++index) {
+            const DisplayElement& slide = *SlideAt(type, index);
+            if (slide.dropBefore || slide.dropAfter) {
+                return std::pair(index, slide.dropAfter);
+            }
         }
-        if (IsGrabbing(type)) {
-            found.rows[type].dropBefore = FindDropPlace(type);
+        return std::pair(count, false);
+    };
+    const bool grabbing = IsGrabbing(sequenceRow) || IsGrabbing(shotRow);
+
+    const auto markedBefore = dropMark();
+    bool changed = false;
+    bool found = false;
+    for (std::size_t index = 0; index < count; ++index) {
+        DisplayElement& slide = *SlideAt(type, index);
+        const std::array before{slide.highlighted, slide.playHot, slide.targetHot};
+
+        // The first slide under the pointer that the next one does not cover.
+        const bool under = isUnderPointer(index);
+        slide.highlighted = !found && under &&
+                            (!isUnderPointer(index + 1) ||
+                             IsFirstAboveSecondSlide(type, static_cast<int>(index), static_cast<int>(index + 1)));
+        found = found || slide.highlighted;
+        slide.playHot = slide.targetHot = false;
+        if (under && (slide.highlighted || grabbing)) {
+            MarkButtons(type, slide);
         }
+        slide.dropBefore = slide.dropAfter = false;
+        inRegion = inRegion || (pointed && Grown(slide.bounds, slideMargin).IsPointInside(*pointer));
+        changed = changed || before != std::array{slide.highlighted, slide.playHot, slide.targetHot};
     }
-    return found;
+    if (pointed && IsGrabbing(type)) {
+        inRegion = true;
+        MarkDropPlace(type);
+    }
+    return changed || dropMark() != markedBefore;
 }
 
-Storyboard::RowHover Storyboard::FindRowHover(RowType type) const
+void Storyboard::MarkButtons(RowType type, DisplayElement& element) const
 {
-    const Row& row = rows[type];
-    const int count = static_cast<int>(row.size());
-    const auto isUnderPointer = [&](int index) { return index < count && row[index].bounds.IsPointInside(*pointer); };
-    for (int index = 0; index < count; ++index) {
-        if (isUnderPointer(index) && (!isUnderPointer(index + 1) || IsFirstAboveSecondSlide(type, index, index + 1))) {
-            return {.highlighted = index, .button = FindButtonOn(row[index])};
-        }
-    }
-    return {};
-}
-
-Storyboard::SlideButton Storyboard::FindButtonOn(const DisplayElement& element) const
-{
-    const SlideButtons& buttons = slideButtons[element.type];
+    const SlideButtons& buttons = slideButtons[type];
     const auto hits = [&](float y) {
         const Vector2 center = element.bounds.center + Vector2(Scaled(buttons.x), Scaled(y));
         return (*pointer - center).Length() < Scaled(buttons.radius);
     };
-    if (hits(buttons.playY)) {
-        return SlideButton::Play;
-    }
-    return hits(buttons.targetY) ? SlideButton::Target : SlideButton::None;
+    element.playHot = hits(buttons.playY);
+    element.targetHot = hits(buttons.targetY);
 }
 
-/// The slide before which the grabbed one would land. None where that would leave it in its place.
-int Storyboard::FindDropPlace(RowType type) const
+/// Marks the gap where the grabbed slide would land, unless that would leave it in its place. Of the two slides beside
+/// the gap, the upper one carries the mark, so that neither hides it.
+void Storyboard::MarkDropPlace(RowType type)
 {
-    const Row& row = rows[type];
     const Vector2 toGap(-GapOffset(type), 0);
     const Vector2 slack(0, SlideSize(type));
-    for (std::size_t index = 0; index < row.size(); ++index) {
-        const DisplayElement& slide = row[index];
-        const DisplayElement* const previous = index > 0 ? &row[index - 1] : nullptr;
+    const std::size_t count = RowSize(type);
+    const DisplayElement* previous = nullptr; // Passing over the drag picture, which lies just before the blank shot.
+    for (std::size_t index = 0; index < count; ++index) {
+        DisplayElement& slide = *SlideAt(type, index);
+        if (slide.dragImage) {
+            continue;
+        }
         const bool withinStack =
             previous && (slide.stackedLeft || slide.stackedRight) && slide.stackedRight == previous->stackedRight;
         const Box2 zone(slide.bounds.center + toGap, slide.bounds.halfSize + slack);
-        if (!withinStack && zone.IsPointInside(*pointer)) {
-            return IsGrabbed(slide) || (previous && IsGrabbed(*previous)) ? -1 : static_cast<int>(index);
+        if (withinStack || !zone.IsPointInside(*pointer)) {
+            previous = &slide;
+            continue;
         }
+        if (IsGrabbed(type, slide) || (previous && IsGrabbed(type, *previous))) {
+            return;
+        }
+        const bool last = index + 1 == count;
+        if (index > 0 && !last && IsFirstAboveSecondSlide(type, static_cast<int>(index - 1), static_cast<int>(index))) {
+            SlideAt(type, index - 1)->dropAfter = true;
+        } else {
+            slide.dropBefore = true;
+        }
+        return;
     }
-    return -1;
 }
 
 bool Storyboard::IsFirstAboveSecondSlide(RowType type, int first, int second) const
@@ -131,8 +158,11 @@ bool Storyboard::IsFirstAboveSecondSlide(RowType type, int first, int second) co
         return first == openSequenceIndex || first < second;
     }
 
-    const DisplayElement* const one = SlideAt(shotRow, first);
-    const DisplayElement* const other = SlideAt(shotRow, second);
+    if (first < 0 || second < 0) {
+        return false;
+    }
+    const DisplayElement* const one = SlideAt(shotRow, static_cast<std::size_t>(first));
+    const DisplayElement* const other = SlideAt(shotRow, static_cast<std::size_t>(second));
     if (!one || !other) {
         return false;
     }
@@ -142,14 +172,48 @@ bool Storyboard::IsFirstAboveSecondSlide(RowType type, int first, int second) co
     return !one->stackedRight || (other->stackedRight && first < second);
 }
 
-const Storyboard::DisplayElement* Storyboard::SlideAt(RowType type, int index) const
+std::size_t Storyboard::RowSize(RowType type) const
 {
-    return static_cast<std::size_t>(index) < rows[type].size() ? &rows[type][index] : nullptr;
+    return type == shotRow ? shotElements.size() : sequenceElements.size();
+}
+
+const Storyboard::DisplayElement* Storyboard::SlideAt(RowType type, std::size_t index) const
+{
+    if (index >= RowSize(type)) {
+        return nullptr;
+    }
+    return type == shotRow ? &shotElements[index] : &sequenceElements[index];
+}
+
+Storyboard::DisplayElement* Storyboard::SlideAt(RowType type, std::size_t index)
+{
+    return const_cast<DisplayElement*>(std::as_const(*this).SlideAt(type, index));
 }
 
 const Storyboard::DisplayElement* Storyboard::Highlighted(RowType type) const
 {
-    return SlideAt(type, hover.rows[type].highlighted);
+    for (std::size_t index = 0; index < RowSize(type); ++index) {
+        if (const DisplayElement* const slide = SlideAt(type, index); slide->highlighted) {
+            return slide;
+        }
+    }
+    return nullptr;
+}
+
+/// Every slide of the shot row is a `ShotDisplayElement`.
+ShotSpecification* Storyboard::ShotOn(RowType type, const DisplayElement& element)
+{
+    return type == shotRow ? static_cast<const ShotDisplayElement&>(element).shot.Get() : nullptr;
+}
+
+/// The slide that makes a new sequence or shot, rather than one whose sequence or shot is gone.
+bool Storyboard::IsBlank(RowType type, const DisplayElement& element)
+{
+    if (type == shotRow) {
+        const WeakPointer<ShotSpecification>& shot = static_cast<const ShotDisplayElement&>(element).shot;
+        return !shot && !shot.IsGone();
+    }
+    return !element.sequence && !element.sequence.IsGone();
 }
 
 Sequence* Storyboard::FindHighlightedSequence() const
@@ -161,7 +225,7 @@ Sequence* Storyboard::FindHighlightedSequence() const
 ShotSpecification* Storyboard::FindHighlightedShot() const
 {
     const DisplayElement* const slide = Highlighted(shotRow);
-    return slide ? slide->shot.Get() : nullptr;
+    return slide ? ShotOn(shotRow, *slide) : nullptr;
 }
 
 bool Storyboard::IsGrabbing(RowType type) const
@@ -169,17 +233,17 @@ bool Storyboard::IsGrabbing(RowType type) const
     return press && (type == shotRow ? press->shot != nullptr : press->sequence != nullptr);
 }
 
-bool Storyboard::IsGrabbed(const DisplayElement& element) const
+bool Storyboard::IsGrabbed(RowType type, const DisplayElement& element) const
 {
-    return IsGrabbing(element.type) &&
-           (element.type == shotRow ? element.shot == press->shot : element.sequence == press->sequence);
+    return IsGrabbing(type) &&
+           (type == shotRow ? ShotOn(type, element) == press->shot : element.sequence == press->sequence);
 }
 
 /// In a playback or a pause.
-bool Storyboard::IsAtPlayhead(const DisplayElement& element) const
+bool Storyboard::IsAtPlayhead(RowType type, const DisplayElement& element) const
 {
-    return !element.createsNew &&
-           (element.type == shotRow ? element.shot == playhead.shot : element.sequence == playhead.sequence);
+    return !IsBlank(type, element) &&
+           (type == shotRow ? ShotOn(type, element) == playhead.shot : element.sequence == playhead.sequence);
 }
 
 // Tooltips
@@ -203,28 +267,28 @@ const std::wstring& Storyboard::GetTooltip() const
     }
     for (const RowType type : bothRows) {
         if (const DisplayElement* const slide = Highlighted(type)) {
-            return TooltipOf(*slide);
+            return TooltipOf(type, *slide);
         }
     }
     return NoText();
 }
 
-const std::wstring& Storyboard::TooltipOf(const DisplayElement& element) const
+const std::wstring& Storyboard::TooltipOf(RowType type, const DisplayElement& element) const
 {
-    const bool isShot = element.type == shotRow;
-    const SlideButton button = hover.rows[element.type].button;
-    if (element.createsNew) {
+    const bool isShot = type == shotRow;
+    if (IsBlank(type, element)) {
         return TooltipText(isShot ? ID_STR_RL_NEW_SHOT : ID_STR_RL_NEW_SEQUENCE);
     }
-    if (button == SlideButton::Play) {
+    if (element.playHot) {
         const StringID play = isShot ? ID_STR_RL_PLAY_SHOT : ID_STR_RL_PLAY_SEQUENCE;
-        return TooltipText(IsPlaying(element) ? ID_STR_RL_PAUSE : play);
+        return TooltipText(IsPlaying(type, element) ? ID_STR_RL_PAUSE : play);
     }
-    if (button == SlideButton::Target) {
+    if (element.targetHot) {
         return TooltipText(ID_STR_RL_TARGET);
     }
     if (isShot) {
-        return element.shot ? element.shot->GetName() : NoText();
+        const ShotSpecification* const shot = ShotOn(type, element);
+        return shot ? shot->GetName() : NoText();
     }
     return element.sequence ? element.sequence->GetName() : NoText();
 }

@@ -74,7 +74,7 @@ void Storyboard::Scroll(double dx)
 
         // A shot row that was scrolled comes back as its sequence makes room for it.
         shotRowOffset -= std::min(dx, 0.0);
-    } else if (std::ranges::any_of(rows[shotRow],
+    } else if (std::ranges::any_of(shotElements,
                                    dx < 0 ? &DisplayElement::stackedRight : &DisplayElement::stackedLeft)) {
         shotRowOffset += dx;
     }
@@ -130,14 +130,23 @@ bool Storyboard::OnLeftMouseUp(int x, int y)
     return true;
 }
 
+/// Before the slide marked so, or after the one marked so, which may be the blank one that ends the row.
 void Storyboard::Drop(const Press& ended)
 {
     const RowType type = ended.shot ? shotRow : sequenceRow;
-    const DisplayElement* const next = SlideAt(type, hover.rows[type].dropBefore);
-    if (next && type == shotRow) {
-        MoveShot(ended.shot, next->shot);
-    } else if (next) {
-        MoveSequence(ended.sequence, next->sequence);
+    for (std::size_t index = 0; index < RowSize(type); ++index) {
+        const DisplayElement& slide = *SlideAt(type, index);
+        const DisplayElement* const next = slide.dropBefore  ? &slide
+                                           : slide.dropAfter ? SlideAt(type, index + 1)
+                                                             : nullptr;
+        if (next && type == shotRow) {
+            MoveShot(ended.shot, ShotOn(type, *next));
+            return;
+        }
+        if (next) {
+            MoveSequence(ended.sequence, next->sequence);
+            return;
+        }
     }
 }
 
@@ -163,6 +172,10 @@ void Storyboard::ForgetInput()
 {
     pointer.reset();
     hover = {};
+    bool inRegion = false;
+    for (const RowType type : bothRows) {
+        MarkRow(type, inRegion);
+    }
     ctrlDown = false;
     if (press) {
         EndPress();
@@ -214,48 +227,53 @@ void Storyboard::TogglePlayback()
 
 bool Storyboard::UpdateSelection()
 {
-    for (const RowType type : bothRows) {
-        if (const DisplayElement* const slide = Highlighted(type); slide && !press) {
-            // A copy, as the click may lay the rows out again.
-            ClickSlide(DisplayElement(*slide));
-            return true;
-        }
+    if (press) {
+        return false;
+    }
+
+    // A copy, as the click may lay the rows out again.
+    if (const DisplayElement* const slide = Highlighted(sequenceRow)) {
+        ClickSlide(sequenceRow, DisplayElement(*slide));
+        return true;
+    }
+    if (const DisplayElement* const slide = Highlighted(shotRow)) {
+        ClickSlide(shotRow, ShotDisplayElement(static_cast<const ShotDisplayElement&>(*slide)));
+        return true;
     }
     return false;
 }
 
-void Storyboard::ClickSlide(const DisplayElement& element)
+void Storyboard::ClickSlide(RowType type, const DisplayElement& element)
 {
-    const bool isShot = element.type == shotRow;
-    const SlideButton button = hover.rows[element.type].button;
-    if (element.createsNew) {
-        Report(slideActions[element.type].create);
+    const bool isShot = type == shotRow;
+    if (IsBlank(type, element)) {
+        Report(slideActions[type].create);
         CreateShot(isShot ? element.sequence.Get() : CreateSequence());
-    } else if (button == SlideButton::Play) {
-        ClickPlay(element);
-    } else if (button == SlideButton::Target) {
-        Report(slideActions[element.type].target);
-        isShot ? TargetShot(element.shot) : TargetSequence(element.sequence);
+    } else if (element.playHot) {
+        ClickPlay(type, element);
+    } else if (element.targetHot) {
+        Report(slideActions[type].target);
+        isShot ? TargetShot(ShotOn(type, element)) : TargetSequence(element.sequence);
     } else if (!isShot) {
         ClickSequence(element);
     } else if (!element.selected) {
         Report(ACTION_SELECT_SHOT);
-        Select(element.sequence, element.shot);
+        Select(element.sequence, ShotOn(type, element));
     }
 }
 
-void Storyboard::ClickPlay(const DisplayElement& element)
+void Storyboard::ClickPlay(RowType type, const DisplayElement& element)
 {
-    const SlideActions& actions = slideActions[element.type];
-    if (IsPlaying(element)) {
+    const SlideActions& actions = slideActions[type];
+    if (IsPlaying(type, element)) {
         Report(actions.pause);
         PausePlayback();
-    } else if (IsAtPlayhead(element)) {
+    } else if (IsAtPlayhead(type, element)) {
         Report(actions.resume);
         ResumePlayback();
     } else {
         Report(actions.play);
-        element.type == shotRow ? PlaybackSingleShot(element.shot) : PlaybackSequence(element.sequence);
+        type == shotRow ? PlaybackSingleShot(ShotOn(type, element)) : PlaybackSequence(element.sequence);
     }
 }
 
@@ -307,8 +325,8 @@ bool Storyboard::OpenMenu()
         return false;
     }
     const bool opens = CanOpenMenu();
-    for (DisplayElement& slide : rows[shotRow]) {
-        slide.menuOpen = opens && &slide == Highlighted(shotRow);
+    for (ShotDisplayElement& slide : shotElements) {
+        slide.menuOpen = opens && slide.highlighted && slide.shot;
     }
     if (opens) {
         renderer->OpenMenu(ID_MENU_STORYBOARD_SHOT);
@@ -318,13 +336,13 @@ bool Storyboard::OpenMenu()
 
 ShotSpecification* Storyboard::GetShotForOpenMenu() const
 {
-    return FirstShotWith(&DisplayElement::menuOpen);
+    return FirstShotWith(&ShotDisplayElement::menuOpen);
 }
 
-ShotSpecification* Storyboard::FirstShotWith(bool DisplayElement::*flag) const
+ShotSpecification* Storyboard::FirstShotWith(bool ShotDisplayElement::*flag) const
 {
-    const auto slide = std::ranges::find_if(rows[shotRow], flag);
-    return slide == rows[shotRow].end() ? nullptr : slide->shot.Get();
+    const auto slide = std::ranges::find_if(shotElements, flag);
+    return slide == shotElements.end() ? nullptr : slide->shot.Get();
 }
 
 // Keys

@@ -3,6 +3,7 @@
 #include "camera/EngineCalls.h"
 #include "storyboard/Rows.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace Orvanto {
@@ -43,12 +44,10 @@ bool Storyboard::UpdateDisplay()
     if (laidOut) {
         return false;
     }
-    for (Row& row : rows) {
-        row.clear();
-    }
-    for (DragImage& image : dragImages) {
-        image.element.dragImage = false;
-    }
+    sequenceElements.clear();
+    shotElements.clear();
+    draggedSequenceImage.element.dragImage = false;
+    draggedShotImage.element.dragImage = false;
     for (Entries* kept : {&sequenceEntries, &shotEntries}) {
         std::erase_if(*kept, [](const auto& each) { return !each.second.owner; });
     }
@@ -74,7 +73,7 @@ bool Storyboard::UpdateStory(Story* shown)
     const double rightEnd = viewportWidth - half - endMargin;
     const auto placeAt = [&](double x) { layoutCorner = Vector2(x, first.y) - Vector2(half); };
 
-    const Row& row = rows[sequenceRow];
+    const auto& row = sequenceElements;
     bool changed = false;
     double natural = first.x + stripOffset;
     double nextPlace = std::max(first.x, std::min(natural, rightEnd + size));
@@ -110,27 +109,31 @@ bool Storyboard::UpdateStory(Story* shown)
         placeAt(nextPlace);
         changed = UpdateSequence(shown, nullptr, 0) || changed;
     }
+
+    // Last, so that it lies on top of the slides that it passes over.
+    if (draggedSequenceImage.element.dragImage) {
+        sequenceElements.push_back(draggedSequenceImage.element);
+    }
     return changed;
 }
 
 bool Storyboard::UpdateSequence(Story* shown, Sequence* sequence, float direction)
 {
     const double half = GetSequenceBoxSize() / 2.0;
-    DisplayElement element{.type = sequenceRow,
-                           .sequence = sequence,
+    DisplayElement element{.sequence = sequence,
                            .bounds = {layoutCorner + Vector2(half), Vector2(half)},
-                           .createsNew = !sequence,
+                           .story = shown,
                            .selected = sequence && sequence == openSequence,
                            .stackedLeft = direction<0, .stackedRight = direction> 0};
     if (sequence && shown) {
         SetSequenceElementThumbnailAndTextLabel(sequence, element);
-        Box2 thumbnailBounds = element.thumbnail ? element.thumbnail->GetBounds() : ThumbnailBounds(element);
-        Box2 labelBounds = element.label ? element.label->GetBounds() : LabelBounds(element);
+        Box2 thumbnailBounds =
+            element.thumbnail ? element.thumbnail->GetBounds() : ThumbnailBounds(sequenceRow, element);
+        Box2 labelBounds = element.label ? element.label->GetBounds() : LabelBounds(sequenceRow, element);
         SetDraggingSequenceElement(element, element.thumbnail, thumbnailBounds, element.label, labelBounds);
     }
-    Row& row = rows[sequenceRow];
-    const bool wasEmpty = row.empty();
-    row.push_back(element);
+    const bool wasEmpty = sequenceElements.empty();
+    sequenceElements.push_back(element);
     const bool shotsStarted = element.selected && LayOutShots(element);
     return wasEmpty || shotsStarted;
 }
@@ -150,6 +153,13 @@ bool Storyboard::LayOutShots(const DisplayElement& parent)
     const int rightLimit = viewportWidth - static_cast<int>(shotRowEndMargin) - GetSequenceBoxOrigin();
 
     const ShotSpecification* const selected = EntryOf(sequence).selected;
+    const auto slideOf = [&](ShotSpecification* shot) {
+        ShotDisplayElement slide;
+        slide.sequence = sequence;
+        slide.story = parent.story;
+        slide.shot = shot;
+        return slide;
+    };
     double natural = first.x + shotRowOffset;
     double nextPlace = natural + step;
     leftStackedShots = 0;
@@ -160,7 +170,8 @@ bool Storyboard::LayOutShots(const DisplayElement& parent)
         if (!shot) {
             continue;
         }
-        DisplayElement element{.type = shotRow, .sequence = sequence, .shot = shot, .selected = shot == selected};
+        ShotDisplayElement element = slideOf(shot);
+        element.selected = shot == selected;
         Box2 placed;
         SetShotElementPositionAndStacking(rightLimit, parent, sequence, shot, {{natural, first.y}, halfSize}, placed,
                                           index, element);
@@ -168,15 +179,19 @@ bool Storyboard::LayOutShots(const DisplayElement& parent)
         Box2 labelBounds;
         element.thumbnail = GetShotElementThumbnail(shot, element, thumbnailBounds);
         element.label = GetShotElementTextLabel(shot, element, labelBounds);
-        started = started || rows[shotRow].empty();
-        rows[shotRow].push_back(element);
+        started = started || shotElements.empty();
+        shotElements.push_back(element);
         SetDraggingShotElement(element, element.thumbnail, thumbnailBounds, labelBounds);
         natural += step;
         nextPlace = placed.center.x + step;
     }
+    if (draggedShotImage.element.dragImage) {
+        shotElements.push_back(draggedShotImage.element);
+    }
     if (mode == MODE_EDIT) {
-        rows[shotRow].push_back(
-            {.type = shotRow, .sequence = sequence, .bounds = {{nextPlace, first.y}, halfSize}, .createsNew = true});
+        ShotDisplayElement blank = slideOf(nullptr);
+        blank.bounds = {{nextPlace, first.y}, halfSize};
+        shotElements.push_back(blank);
     }
     return started;
 }
@@ -203,14 +218,16 @@ bool Storyboard::SetShotElementPositionAndStacking(int rightLimit, const Display
         placed.center.x = std::max(rightStop, leftStop + shotStackStep * ++rightStackedShots);
     }
     element.bounds = placed;
-    return rows[shotRow].empty();
+    return shotElements.empty();
 }
 
 /// The grabbed slide's copy at the pointer, with copies of its pictures moved along.
-void Storyboard::MakeDragImage(const DisplayElement& element, const DynamicIcon2D* thumbnail,
+template <typename Element>
+void Storyboard::MakeDragImage(DragImage<Element>& image, const Element& element, const DynamicIcon2D* thumbnail,
                                const Box2& thumbnailBounds, const DynamicIcon2D* label, const Box2& labelBounds)
 {
-    if (element.dragImage || !pointer || !IsGrabbed(element)) {
+    constexpr RowType type = std::is_same_v<Element, ShotDisplayElement> ? shotRow : sequenceRow;
+    if (element.dragImage || !pointer || !IsGrabbed(type, element)) {
         return;
     }
     const auto copy = [](std::optional<DynamicIcon2D>& kept, const DynamicIcon2D* picture, const Box2& bounds,
@@ -225,8 +242,7 @@ void Storyboard::MakeDragImage(const DisplayElement& element, const DynamicIcon2
         kept->SetPosition(center);
         return &*kept;
     };
-    DragImage& image = dragImages[element.type];
-    const double labelDrop = (SlideSize(element.type) - TextHeight(element.type)) / 2.0;
+    const double labelDrop = (SlideSize(type) - TextHeight(type)) / 2.0;
     image.element = element;
     image.element.bounds.center = *pointer;
     image.element.dragImage = true;
@@ -237,13 +253,13 @@ void Storyboard::MakeDragImage(const DisplayElement& element, const DynamicIcon2
 void Storyboard::SetDraggingSequenceElement(DisplayElement& element, DynamicIcon2D* thumbnail, Box2& thumbnailBounds,
                                             DynamicIcon2D* label, Box2& labelBounds)
 {
-    MakeDragImage(element, thumbnail, thumbnailBounds, label, labelBounds);
+    MakeDragImage(draggedSequenceImage, element, thumbnail, thumbnailBounds, label, labelBounds);
 }
 
 void Storyboard::SetDraggingShotElement(ShotDisplayElement& element, DynamicIcon2D* thumbnail, Box2& thumbnailBounds,
                                         Box2& labelBounds)
 {
-    MakeDragImage(element, thumbnail, thumbnailBounds, element.label, labelBounds);
+    MakeDragImage(draggedShotImage, element, thumbnail, thumbnailBounds, element.label, labelBounds);
 }
 
 void Storyboard::UpdateOffset()
@@ -280,18 +296,18 @@ int Storyboard::GapOffset(RowType type) const
 }
 
 /// Above the label.
-Box2 Storyboard::ThumbnailBounds(const DisplayElement& element) const
+Box2 Storyboard::ThumbnailBounds(RowType type, const DisplayElement& element) const
 {
-    const double half = SlideSize(element.type) / 2.0;
+    const double half = SlideSize(type) / 2.0;
     return {element.bounds.center + Vector2(0, thumbnailLift),
             {std::max(half - thumbnailInset, 0.0), std::max(half - thumbnailLift, 0.0)}};
 }
 
 /// Along the slide's lower edge.
-Box2 Storyboard::LabelBounds(const DisplayElement& element) const
+Box2 Storyboard::LabelBounds(RowType type, const DisplayElement& element) const
 {
-    const double half = SlideSize(element.type) / 2.0;
-    const double halfHeight = TextHeight(element.type) / 2.0;
+    const double half = SlideSize(type) / 2.0;
+    const double halfHeight = TextHeight(type) / 2.0;
     return {element.bounds.center - Vector2(0, half - halfHeight), {half, halfHeight}};
 }
 
@@ -337,7 +353,7 @@ void Storyboard::SetSequenceElementThumbnailAndTextLabel(Sequence* sequence, Dis
 /// The view of the sequence's first shot, made anew when another shot comes first.
 DynamicIcon2D* Storyboard::GetSequenceElementThumbnail(Sequence* sequence, const DisplayElement& element, Box2& bounds)
 {
-    bounds = ThumbnailBounds(element);
+    bounds = ThumbnailBounds(sequenceRow, element);
     if (!sequence) {
         return nullptr;
     }
@@ -356,7 +372,7 @@ DynamicIcon2D* Storyboard::GetSequenceElementThumbnail(Sequence* sequence, const
 
 DynamicIcon2D* Storyboard::GetSequenceElementTextLabel(Sequence* sequence, const DisplayElement& element, Box2& bounds)
 {
-    bounds = LabelBounds(element);
+    bounds = LabelBounds(sequenceRow, element);
     if (!sequence) {
         return nullptr;
     }
@@ -371,7 +387,7 @@ DynamicIcon2D* Storyboard::GetSequenceElementTextLabel(Sequence* sequence, const
 DynamicIcon2D* Storyboard::GetShotElementThumbnail(ShotSpecification* shot, const ShotDisplayElement& element,
                                                    Box2& bounds)
 {
-    bounds = ThumbnailBounds(element);
+    bounds = ThumbnailBounds(shotRow, element);
     if (!shot) {
         return nullptr;
     }
@@ -385,7 +401,7 @@ DynamicIcon2D* Storyboard::GetShotElementThumbnail(ShotSpecification* shot, cons
 DynamicIcon2D* Storyboard::GetShotElementTextLabel(ShotSpecification* shot, const ShotDisplayElement& element,
                                                    Box2& bounds)
 {
-    bounds = LabelBounds(element);
+    bounds = LabelBounds(shotRow, element);
     if (!shot) {
         return nullptr;
     }
@@ -415,7 +431,7 @@ DynamicIcon2D* Storyboard::CreateTextLabel(ShotSpecification* shot, float fontSi
 /// Asks the host for those that are missing.
 Storyboard::Entry& Storyboard::PicturesOf(ShotSpecification& shot)
 {
-    const ShotDisplayElement unplaced{.type = shotRow};
+    const ShotDisplayElement unplaced;
     Box2 bounds;
     GetShotElementThumbnail(&shot, unplaced, bounds);
     GetShotElementTextLabel(&shot, unplaced, bounds);

@@ -17,10 +17,12 @@ std::string Narrow(const std::wstring& text)
 
 std::wstring NameOf(const Storyboard::DisplayElement& element)
 {
-    if (element.shot) {
-        return element.shot->GetName();
-    }
-    return element.sequence && !element.createsNew ? element.sequence->GetName() : L"";
+    return element.sequence ? element.sequence->GetName() : L"";
+}
+
+std::wstring NameOf(const Storyboard::ShotDisplayElement& element)
+{
+    return element.shot ? element.shot->GetName() : L"";
 }
 
 /// Writes each protected operation that the storyboard calls on itself, as "Storyboard::UpdateSequence A" with the
@@ -440,6 +442,127 @@ TEST(SequenceNameTest, KeepsTheOpacityThatItWasMadeWith)
     }
     EXPECT_THAT(pictures, testing::ElementsAre(0.4, 0.4));
     EXPECT_THAT(names, testing::ElementsAre(0.5, 1));
+}
+
+/// Writes down each slide that it draws, as its name ("+" for a blank slide) and the flags that it finds on it.
+class FlagReadingStoryboard : public Storyboard {
+public:
+    std::vector<std::string> drawn;
+
+protected:
+    void DrawSequenceDisplayElement(DisplayElement& element) override
+    {
+        Note(NameOf(element), element, {});
+        Storyboard::DrawSequenceDisplayElement(element);
+    }
+
+    void DrawShotDisplayElement(ShotDisplayElement& element) override
+    {
+        Note(NameOf(element), element, {{element.menuOpen, "menuOpen"}});
+        Storyboard::DrawShotDisplayElement(element);
+    }
+
+private:
+    void Note(const std::wstring& name, const DisplayElement& element, std::vector<std::pair<bool, const char*>> flags)
+    {
+        flags.insert(flags.begin(), {{element.highlighted, "highlighted"},
+                                     {element.selected, "selected"},
+                                     {element.playHot, "playHot"},
+                                     {element.targetHot, "targetHot"},
+                                     {element.dragImage, "dragImage"},
+                                     {element.dropBefore, "dropBefore"},
+                                     {element.dropAfter, "dropAfter"},
+                                     {element.stackedRight, "stackedRight"},
+                                     {element.story != GetStory(), "ofAnotherStory"}});
+        std::string line = name.empty() ? "+" : Narrow(name);
+        for (const auto& [set, flag] : flags) {
+            line += set ? std::string(" ") + flag : "";
+        }
+        drawn.push_back(line);
+    }
+};
+
+class DrawnFlagsTest : public testing::Test {
+public:
+    DrawnFlagsTest()
+    {
+        host.Connect(board);
+        host.draw = [this] { board.Draw(); };
+        editor.SetStoryboard(&board);
+        board.SetShotEditor(&editor);
+        board.SetViewportSize(TestHost::width, TestHost::height);
+        board.Create();
+        board.SetVisible(true);
+    }
+
+    /// The slides of the next frame, in the order of drawing.
+    std::vector<std::string> Drawn()
+    {
+        board.drawn.clear();
+        host.Draw();
+        return board.drawn;
+    }
+
+    void Move(const Vector2& to) { board.OnMouseMove(int(to.x), int(to.y)); }
+    void Press(const Vector2& at)
+    {
+        Move(at);
+        board.OnLeftMouseDown(int(at.x), int(at.y));
+    }
+    void Click(const Vector2& at)
+    {
+        Press(at);
+        board.OnLeftMouseUp(int(at.x), int(at.y));
+    }
+
+    TestHost host;
+    TestEditor editor;
+    FlagReadingStoryboard board;
+};
+
+TEST_F(DrawnFlagsTest, ASubclassDrawsTheHighlightAndTheHotButtonsFromTheSlide)
+{
+    board.SetStory(MakeStory({2, 1}));
+    Click(StoryboardFixture::SequenceSlide(0));
+    const struct {
+        Vector2 pointer;
+        std::vector<std::string> drawn;
+    } cases[] = {
+        {{700, 500}, {"+", "B", "A selected", "a", "b", "+"}},
+        {StoryboardFixture::SequenceSlide(0) + StoryboardFixture::toSequencePlay,
+         {"+", "B", "A highlighted selected playHot", "a", "b", "+"}},
+        {StoryboardFixture::SequenceSlide(1) + StoryboardFixture::toSequenceTarget,
+         {"+", "B highlighted targetHot", "A selected", "a", "b", "+"}},
+        {StoryboardFixture::ShotSlide(1), {"+", "B", "A selected", "a", "b highlighted", "+"}},
+        {StoryboardFixture::ShotSlide(0) + StoryboardFixture::toShotPlay,
+         {"+", "B", "A selected", "a highlighted playHot", "b", "+"}},
+        {StoryboardFixture::ShotSlide(2), {"+", "B", "A selected", "a", "b", "+ highlighted"}},
+    };
+    for (const auto& [pointer, drawn] : cases) {
+        Move(pointer);
+        EXPECT_THAT(Drawn(), testing::ElementsAreArray(drawn)) << pointer.x << ", " << pointer.y;
+    }
+
+    Move(StoryboardFixture::ShotSlide(1));
+    EXPECT_TRUE(board.OpenMenu());
+    EXPECT_THAT(Drawn(), testing::Contains("b highlighted menuOpen"));
+}
+
+TEST_F(DrawnFlagsTest, ASubclassDrawsTheDropMarksAndTheDragPictureFromTheSlides)
+{
+    board.SetStory(MakeStory({3}));
+    Click(StoryboardFixture::SequenceSlide(0));
+    board.OnKeyDown(ID_KEY_CTRL);
+    Press(StoryboardFixture::ShotSlide(0));
+
+    // The picture at the pointer is the slide under it. Between b and c the mark lies on b, which covers c; before
+    // the blank slide, on the blank one.
+    Move({170, 210});
+    EXPECT_THAT(Drawn(), ElementsAre("+", "A selected", "a", "b dropAfter", "c", "a highlighted dragImage", "+"));
+    Move({238, 210});
+    EXPECT_THAT(Drawn(), ElementsAre("+", "A selected", "a", "b", "c", "a highlighted dragImage", "+ dropBefore"));
+    EXPECT_TRUE(board.OnLeftMouseUp(238, 210));
+    EXPECT_EQ(Outline(*board.GetStory()), L"A(b c a)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Storyboard, LayoutOrderTest, testing::ValuesIn(cases),

@@ -220,6 +220,39 @@ TEST_F(StripTest, AGrabbedShotFollowsThePointerAndMarksWhereItWouldLand)
     EXPECT_EQ(Outline(), L"A(a b c)");
 }
 
+// The picture of the grabbed slide is the last of its row, and so lies on top of what it passes over.
+TEST_F(StripTest, AGrabbedSequenceCoversTheBlankSlide)
+{
+    Load({1, 1});
+    board.OnKeyDown(ID_KEY_CTRL);
+    Press(SequenceSlide(0));
+    Move({330, 94});
+    const DrawnFrame& frame = host.Draw();
+    EXPECT_FALSE(frame.Image(ID_TEX_newSlideHighlight));
+    EXPECT_THAT(Columns(ID_TEX_newSlide), ElementsAre(362));
+    EXPECT_THAT(Columns(ID_TEX_SetBar), ElementsAre(362 - 67));
+    Release({330, 94});
+    EXPECT_EQ(Outline(), L"B(b) A(a)");
+}
+
+// The picture of a grabbed shot from the right stack is drawn with that stack, from its bottom, before the others.
+TEST_F(StripTest, AGrabbedShotOfTheRightStackIsDrawnWithIt)
+{
+    LoadOpen({12});
+    board.OnKeyDown(ID_KEY_CTRL);
+    Press({760, 180});
+    Move({400, 230});
+    std::vector<double> shots;
+    for (const DrawnIcon& icon : host.Draw().Icons(IconKind::Thumbnail)) {
+        if (icon.size == Vector2(62, 45)) {
+            shots.push_back(icon.bounds.center.x);
+        }
+    }
+    ASSERT_EQ(shots.size(), 13U);
+    EXPECT_THAT(std::vector(shots.begin(), shots.begin() + 3), ElementsAre(400, 730, 727));
+    EXPECT_EQ(shots.back(), ColumnOf(L"j"));
+}
+
 TEST_F(StripTest, AHiddenStripHasNothingUnderThePointerAndNoPress)
 {
     LoadOpen({2});
@@ -276,6 +309,11 @@ TEST_F(StripTest, ASteadyFrameAllocatesNothingAndAsksForNothing)
     Press(ShotSlide(0));
     Move(ShotSlide(3));
     expectSteady();
+    board.CancelGesture();
+    Press(SequenceSlide(1));
+    Move(SequenceSlide(2) - Vector2(30, 0));
+    expectSteady();
+    board.CancelGesture();
 
     ShotOf(0, 0)->SetTransitionType(ShotSpecification::TRANSITION_TYPE_FADE_BLACK);
     board.PlaybackStory(story);

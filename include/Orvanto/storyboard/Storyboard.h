@@ -6,11 +6,11 @@
 #include <Orvanto/storyboard/ShotEditor.h>
 #include <Orvanto/storyboard/UndoQueue.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace Orvanto {
 
@@ -62,28 +62,44 @@ public:
         ACTION_SELECT_SHOT = 19,
     };
 
-    /// One slide of either row.
+    /// One slide of the sequence row, and what the slides of both rows have. The layout makes the slides and the pass
+    /// over the pointer sets their flags, so an override of `DrawSequenceDisplayElement` finds here all that the slide
+    /// shows.
     struct DisplayElement {
         enum Type : std::int32_t {
             ELEMENT_TYPE_SEQUENCE = 0,
             ELEMENT_TYPE_SHOT = 1,
         };
 
-        Type type = ELEMENT_TYPE_SEQUENCE;
-        WeakPointer<Sequence> sequence; ///< The one shown, or the one whose shot is shown.
-        WeakPointer<ShotSpecification> shot;
-        Box2 bounds;
-        DynamicIcon2D* thumbnail = nullptr;
-        DynamicIcon2D* label = nullptr;
-        bool createsNew = false; ///< The blank slide that ends the row.
-        bool selected = false;   ///< The open sequence, or its selected shot.
+        /// The one shown, or the one that holds the shot shown. Null for the blank slide that makes a new sequence, and
+        /// once the sequence is deleted.
+        WeakPointer<Sequence> sequence;
+        Box2 bounds;                        ///< Overlay pixels.
+        DynamicIcon2D* thumbnail = nullptr; ///< Borrowed from the strip, like the label.
+        DynamicIcon2D* label = nullptr;     ///< The name, along the slide's lower edge.
+        Story* story = nullptr;
+        bool highlighted = false; ///< The topmost slide under the pointer.
+        bool selected = false;    ///< The open sequence, or its selected shot.
+        bool playHot = false;     ///< The pointer is on the play button.
+        bool targetHot = false;   ///< The pointer is on the target button.
+        bool dragImage = false;   ///< The copy of a grabbed slide that follows the pointer, at the end of its row.
+
+        // The grabbed slide would land in the gap before or after this one. Of the two slides beside the gap, the one
+        // that lies on top is marked.
+        bool dropBefore = false;
+        bool dropAfter = false;
+
+        // In the stack at either end of the row.
         bool stackedLeft = false;
         bool stackedRight = false;
-        bool menuOpen = false;
-        bool dragImage = false; ///< The copy of a grabbed slide that follows the pointer.
     };
 
-    using ShotDisplayElement = DisplayElement;
+    /// One slide of the shot row.
+    struct ShotDisplayElement : DisplayElement {
+        /// Null for the blank slide that makes a new shot, and once the shot is deleted.
+        WeakPointer<ShotSpecification> shot;
+        bool menuOpen = false; ///< The host's menu was opened for this shot.
+    };
 
     Storyboard();
     Storyboard(const Storyboard&) = delete;
@@ -290,7 +306,8 @@ protected:
 
     // The layout. Each operation that adds slides to a row says whether that row was empty before.
 
-    /// The sequence row of a story, with the shot row of its open sequence. False for null.
+    /// The sequence row of a story, with the shot row of its open sequence. The picture of a grabbed sequence comes
+    /// last in its row, and that of a grabbed shot just before the blank shot. False for null.
     virtual bool UpdateStory(Story* shown);
 
     /// Adds the slide of a sequence, or for null the blank one that makes a new sequence, at the place that the layout
@@ -370,12 +387,6 @@ private:
         Loop,
         Close
     };
-    enum class SlideButton {
-        None,
-        Play,
-        Target
-    };
-
     /// A shot, and as much around it as is being played.
     struct Playhead {
         WeakPointer<Story> story;
@@ -389,21 +400,10 @@ private:
         float opacity = 0;
     };
 
-    /// What the pointer means to one row. Slides are named by their index, and -1 is none.
-    struct RowHover {
-        int highlighted = -1;
-        SlideButton button = SlideButton::None;
-        int dropBefore = -1;
-
-        bool operator==(const RowHover&) const = default;
-    };
-
+    /// What the pointer is over, beside the flags of the slides.
     struct Hover {
         bool inRegion = false;
         TitleButton button = TitleButton::None;
-        std::array<RowHover, 2> rows; ///< By `DisplayElement::Type`.
-
-        bool operator==(const Hover&) const = default;
     };
 
     struct Press {
@@ -425,12 +425,11 @@ private:
 
     using Entries = std::map<const Watchable*, Entry>;
 
-    /// Its slides borrow the entries' pictures, and so are drawn only while the layout is valid.
-    using Row = std::vector<DisplayElement>;
-
-    /// The copy of a grabbed slide that follows the pointer. Its `dragImage` says whether the last layout made it.
+    /// The copy of a grabbed slide that follows the pointer, with copies of its pictures. Its `dragImage` says whether
+    /// the last layout made it, and so put it at the end of the row.
+    template <typename Element>
     struct DragImage {
-        DisplayElement element;
+        Element element;
         std::optional<DynamicIcon2D> thumbnail;
         std::optional<DynamicIcon2D> label;
     };
@@ -443,13 +442,14 @@ private:
     // Layout
     void InvalidateLayout() { laidOut = false; }
     bool LayOutShots(const DisplayElement& parent);
-    void MakeDragImage(const DisplayElement& element, const DynamicIcon2D* thumbnail, const Box2& thumbnailBounds,
-                       const DynamicIcon2D* label, const Box2& labelBounds);
+    template <typename Element>
+    void MakeDragImage(DragImage<Element>& image, const Element& element, const DynamicIcon2D* thumbnail,
+                       const Box2& thumbnailBounds, const DynamicIcon2D* label, const Box2& labelBounds);
     int SlideSize(DisplayElement::Type type) const;
     int TextHeight(DisplayElement::Type type) const;
     int GapOffset(DisplayElement::Type type) const;
-    Box2 ThumbnailBounds(const DisplayElement& element) const;
-    Box2 LabelBounds(const DisplayElement& element) const;
+    Box2 ThumbnailBounds(DisplayElement::Type type, const DisplayElement& element) const;
+    Box2 LabelBounds(DisplayElement::Type type, const DisplayElement& element) const;
     Box2 BoundsOf(TitleButton button) const;
     Entry& EntryOf(const Sequence* sequence) { return EntryIn(sequenceEntries, sequence); }
     Entry& EntryOf(const ShotSpecification* shot) { return EntryIn(shotEntries, shot); }
@@ -461,17 +461,23 @@ private:
     void DeleteAllPictures();
 
     // Hover
-    Hover FindHover() const;
-    RowHover FindRowHover(DisplayElement::Type type) const;
-    SlideButton FindButtonOn(const DisplayElement& element) const;
-    int FindDropPlace(DisplayElement::Type type) const;
-    const DisplayElement* SlideAt(DisplayElement::Type type, int index) const;
+    bool MarkRow(DisplayElement::Type type, bool& inRegion);
+    void MarkButtons(DisplayElement::Type type, DisplayElement& element) const;
+    void MarkDropPlace(DisplayElement::Type type);
+    std::size_t RowSize(DisplayElement::Type type) const;
+    DisplayElement* SlideAt(DisplayElement::Type type, std::size_t index);
+    const DisplayElement* SlideAt(DisplayElement::Type type, std::size_t index) const;
     const DisplayElement* Highlighted(DisplayElement::Type type) const;
+    static ShotSpecification* ShotOn(DisplayElement::Type type, const DisplayElement& element);
+    static bool IsBlank(DisplayElement::Type type, const DisplayElement& element);
     bool IsGrabbing(DisplayElement::Type type) const;
-    bool IsGrabbed(const DisplayElement& element) const;
-    bool IsAtPlayhead(const DisplayElement& element) const;
-    bool IsPlaying(const DisplayElement& element) const { return IsPlayingBack() && IsAtPlayhead(element); }
-    const std::wstring& TooltipOf(const DisplayElement& element) const;
+    bool IsGrabbed(DisplayElement::Type type, const DisplayElement& element) const;
+    bool IsAtPlayhead(DisplayElement::Type type, const DisplayElement& element) const;
+    bool IsPlaying(DisplayElement::Type type, const DisplayElement& element) const
+    {
+        return IsPlayingBack() && IsAtPlayhead(type, element);
+    }
+    const std::wstring& TooltipOf(DisplayElement::Type type, const DisplayElement& element) const;
     const std::wstring& TooltipText(StringID id) const;
 
     // Input
@@ -483,21 +489,20 @@ private:
     void Report(Action action);
     void PressTitleButton(TitleButton button);
     void TogglePlayback();
-    void ClickSlide(const DisplayElement& element);
-    void ClickPlay(const DisplayElement& element);
+    void ClickSlide(DisplayElement::Type type, const DisplayElement& element);
+    void ClickPlay(DisplayElement::Type type, const DisplayElement& element);
     void ClickSequence(const DisplayElement& element);
     void Open(Sequence* sequence);
     void Select(Sequence* sequence, ShotSpecification* shot);
     bool CanOpenMenu() const;
-    ShotSpecification* FirstShotWith(bool DisplayElement::*flag) const;
+    ShotSpecification* FirstShotWith(bool ShotDisplayElement::*flag) const;
 
     // Drawing
     void DrawTitleBar(const OverlayPass& pass) const;
     void DrawSequences();
     void DrawShots();
-    void DrawSlide(const DisplayElement& element) const;
-    void DrawDropBar(const DisplayElement& element) const;
-    void DrawDragImage(DisplayElement::Type type);
+    void DrawHeldBackSequence();
+    void DrawSlide(DisplayElement::Type type, const DisplayElement& element) const;
 
     // Playback
     template <typename Announcement>
@@ -550,7 +555,9 @@ private:
     Entries sequenceEntries;
     Entries shotEntries;
 
-    std::array<Row, 2> rows; ///< By `DisplayElement::Type`.
+    // The slides borrow the entries' pictures, and so are drawn only while the layout is valid.
+    std::vector<DisplayElement> sequenceElements;
+    std::vector<ShotDisplayElement> shotElements;
     bool laidOut = false;
     int openSequenceIndex = -1;
     double stripOffset = 0; ///< How far each row is scrolled, in pixels.
@@ -558,7 +565,8 @@ private:
     Vector2 layoutCorner;     ///< Where the layout puts the next sequence's slide: its corner of least x and y.
     int leftStackedShots = 0; ///< Of the shot row being laid out.
     int rightStackedShots = 0;
-    std::array<DragImage, 2> dragImages; ///< By `DisplayElement::Type`.
+    DragImage<DisplayElement> draggedSequenceImage;
+    DragImage<ShotDisplayElement> draggedShotImage;
 
     /// Set while `Draw` has its pass open.
     const OverlayPass* drawingPass = nullptr;

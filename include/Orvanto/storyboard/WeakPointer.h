@@ -48,6 +48,9 @@ public:
     T* operator->() const { return Get(); }
     operator T*() const { return Get(); }
 
+    /// Tells a pointer whose object was destroyed from one that was given null.
+    bool IsGone() const { return object && life.expired(); }
+
 private:
     T* object = nullptr;
     std::weak_ptr<char> life;
