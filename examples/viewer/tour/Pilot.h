@@ -75,6 +75,9 @@ public:
 
     /// In the screen's own pixels, which are `Scale` to a logical one.
     QImage Photograph(bool withPointer = true);
+
+    /// The screen cut to what the program shows on it: its windows, menus and tooltips.
+    QImage PhotographWindows();
     double Scale() const { return scale; }
     QPoint Pointer() const { return desk.Pointer() / scale; }
     QRect ViewportArea();
