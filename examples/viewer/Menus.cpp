@@ -218,8 +218,10 @@ int Menus::AskForItem(const std::function<bool(const ToolbarItem&)>& wanted, QPo
 {
     QMenu menu(&window);
 
-    // An entry with an icon shows that it is on by lighting the icon, as the bar lights its items.
-    menu.setStyleSheet("QMenu::icon:checked { background: #B5D6F2; border: 1px solid #0160BF; border-radius: 3px }");
+    // An entry with an icon shows that it is on by lighting the icon, as the bar lights its items. The icons keep the
+    // place that they have without a style sheet.
+    menu.setStyleSheet("QMenu::icon { position: absolute; top: 1px; right: 1px; bottom: 1px; left: 6px }"
+                       "QMenu::icon:checked { background: #B5D6F2; border: 1px solid #0160BF; border-radius: 3px }");
     Choices wheels(menu);
     for (const ToolbarItem* button : ButtonsOf(navigation.bar.GetToolbar()->GetItems())) {
         if (!wanted(*button)) {
