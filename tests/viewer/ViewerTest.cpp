@@ -341,8 +341,8 @@ TEST_F(ViewerTest, EveryWheelOpensFromTheMenuOfTheOneBefore)
         const OneOfMany menu = ChoicesInOpenMenu();
         EXPECT_EQ(menu.names, wheels) << "one of many, in the order of the bar";
         EXPECT_EQ(menu.chosen, open);
-        open = LibraryText(choice.name).toStdString();
-        pilot.Choose(QString::fromStdString(open));
+        open = Text(choice.name);
+        pilot.Choose(LibraryText(choice.name));
         pilot.MoveTo({200, 600});
         pilot.PointAtWheel(45, 0.6);
         EXPECT_EQ(pilot.Ask([](Navigation& n) { return n.wheel.GetActiveWheel(); }), choice.type);
