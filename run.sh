@@ -2,8 +2,8 @@
 # Builds the viewer into build/viewer and opens it. Installs what is missing on the way.
 #
 #     ./run.sh                  opens the viewer; without a display, plays the tour
-#     ./run.sh --tour           plays a tour on a display of its own, with a screenshot of each step in build/tour/
-#     ./run.sh --language de    either of them, with the widgets in another language
+#     ./run.sh --tour           plays a tour on a display of its own, with a screenshot of each step in build/tour/en/
+#     ./run.sh --language de    either of them, with the widgets in another language; a tour's go to build/tour/de/
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/viewer-packages.sh
@@ -49,7 +49,10 @@ if ! $tour; then
     exec "$programs/orvanto_viewer" --language "$language"
 fi
 
-rm -rf build/tour
-mkdir -p build/tour
-(cd build/tour && ../../scripts/virtual-display.sh "$programs/orvanto_tour" --language "$language")
-echo "The tour is over. Its screenshots are in build/tour/."
+# Each language keeps its own pictures, so that two can be laid side by side.
+pictures=build/tour/$language
+rm -rf "$pictures"
+mkdir -p "$pictures"
+display=$PWD/scripts/virtual-display.sh
+(cd "$pictures" && "$display" "$programs/orvanto_tour" --language "$language")
+echo "The tour is over. Its screenshots are in $pictures/."

@@ -2,6 +2,8 @@
 
 #include "renderer/Pictures.h"
 
+#include <QActionGroup>
+
 using namespace Orvanto;
 
 namespace Viewer {
@@ -12,12 +14,41 @@ QAction& Add(QMenu& menu, const QString& text, const std::function<void()>& comm
     return *menu.addAction(text, command);
 }
 
-/// An entry with a tick.
-void Add(QMenu& menu, const QString& text, bool ticked, const std::function<void()>& command)
+/// An entry that is on or off, with a tick.
+QAction& Add(QMenu& menu, const QString& text, bool ticked, const std::function<void()>& command)
 {
     QAction& action = Add(menu, text, command);
     action.setCheckable(true);
     action.setChecked(ticked);
+    return action;
+}
+
+/// A run of entries of which one is on, shown as radio buttons.
+class Choices {
+public:
+    explicit Choices(QMenu& menu) : menu(menu), group(*new QActionGroup(&menu)) {}
+
+    void Add(const QString& text, bool chosen, const std::function<void()>& command)
+    {
+        Take(Viewer::Add(menu, text, command), chosen);
+    }
+
+    /// Makes an entry of the menu one of the run.
+    void Take(QAction& action, bool chosen)
+    {
+        action.setCheckable(true);
+        action.setChecked(chosen);
+        group.addAction(&action);
+    }
+
+private:
+    QMenu& menu;
+    QActionGroup& group;
+};
+
+bool IsWheel(int tag)
+{
+    return std::ranges::find(wheelChoices, tag, &WheelChoice::tag) != wheelChoices.end();
 }
 
 /// The bar's items that a user chooses by name.
@@ -112,9 +143,9 @@ void Menus::FillCubeMenu(QMenu& menu)
         {"Bottom Left", FacetboxParameters::LOCATION_BOTTOM_LEFT},
         {"Bottom Right", FacetboxParameters::LOCATION_BOTTOM_RIGHT},
     };
-    QMenu& cornerMenu = *menu.addMenu("Corner");
+    Choices cornerMenu(*menu.addMenu("Corner"));
     for (const auto& [name, corner] : corners) {
-        Add(cornerMenu, name, cubeSettings.location == corner, [&cubeSettings, chosen = corner, this] {
+        cornerMenu.Add(name, cubeSettings.location == corner, [&cubeSettings, chosen = corner, this] {
             cubeSettings.location = chosen;
             navigation.manager.Refresh();
         });
@@ -156,8 +187,9 @@ void Menus::OpenCoordinateMenu(QPoint pixel)
     };
 
     QMenu& menu = NewMenu();
+    Choices choices(menu);
     for (const auto& system : systems) {
-        Add(menu, system.first, settings.ucsFront == system.second, [&settings, system, this] {
+        choices.Add(system.first, settings.ucsFront == system.second, [&settings, system, this] {
             settings.ucsFront = system.second;
             settings.useWorldFrame = settings.ucsFront == settings.worldFront;
             navigation.cube.SetActiveUCS(system.first.toStdWString().c_str(), true);
@@ -185,6 +217,12 @@ void Menus::OpenBarMenu(QPoint pixel)
 int Menus::AskForItem(const std::function<bool(const ToolbarItem&)>& wanted, QPoint pixel)
 {
     QMenu menu(&window);
+
+    // An entry with an icon shows that it is on by lighting the icon, as the bar lights its items. The icons keep the
+    // place that they have without a style sheet.
+    menu.setStyleSheet("QMenu::icon { position: absolute; top: 1px; right: 1px; bottom: 1px; left: 6px }"
+                       "QMenu::icon:checked { background: #B5D6F2; border: 1px solid #0160BF; border-radius: 3px }");
+    Choices wheels(menu);
     for (const ToolbarItem* button : ButtonsOf(navigation.bar.GetToolbar()->GetItems())) {
         if (!wanted(*button)) {
             continue;
@@ -192,18 +230,33 @@ int Menus::AskForItem(const std::function<bool(const ToolbarItem&)>& wanted, QPo
         for (const ToolbarItem* choice :
              button->HasFlyoutItems() ? ButtonsOf(button->GetFlyoutItems()) : std::vector{button}) {
             const QPixmap icon = QPixmap::fromImage(LibraryImage(choice->GetIcon().GetTextureResourceID()));
-            menu.addAction(icon, NameOf(*choice))->setData(choice->GetTag());
+            QAction& action = *menu.addAction(icon, NameOf(*choice));
+            action.setData(choice->GetTag());
+            if (IsWheel(choice->GetTag())) {
+                wheels.Take(action, IsCurrentWheel(choice->GetTag()));
+            }
         }
     }
     const QAction* chosen = menu.exec(toScreen(pixel));
     return chosen ? chosen->data().toInt() : 0;
 }
 
+bool Menus::IsCurrentWheel(int tag) const
+{
+    const Gyrodial::WheelType open = navigation.wheel.GetActiveWheel();
+    if (open == Gyrodial::WHEEL_TYPE_NONE) {
+        return navigation.bar.IsFlyoutItemChosen(tag);
+    }
+    const auto choice = std::ranges::find(wheelChoices, tag, &WheelChoice::tag);
+    return choice != wheelChoices.end() && choice->type == open;
+}
+
 void Menus::AddWheels(QMenu& menu)
 {
+    Choices wheels(menu);
     for (const WheelChoice& choice : wheelChoices) {
-        Add(menu, LibraryText(choice.name), navigation.wheel.GetActiveWheel() == choice.type,
-            [this, tag = choice.tag] { navigation.Perform(tag); });
+        wheels.Add(LibraryText(choice.name), IsCurrentWheel(choice.tag),
+                   [this, tag = choice.tag] { navigation.Perform(tag); });
     }
 }
 
@@ -218,10 +271,11 @@ void Menus::AddViewCommands(QMenu& menu)
 void Menus::AddProjections(QMenu& menu)
 {
     Engine& engine = navigation.engine;
+    Choices projections(menu);
     const auto add = [&](const char* name, ProjectionType projection, bool automatic) {
         const CameraParameters& camera = engine.Camera();
         const bool inUse = automatic == camera.autoProjection && (automatic || projection == camera.projection);
-        Add(menu, name, inUse, [&engine, projection, automatic] { engine.SetProjection(projection, automatic); });
+        projections.Add(name, inUse, [&engine, projection, automatic] { engine.SetProjection(projection, automatic); });
     };
     add("Perspective", PROJECTION_PERSPECTIVE, false);
     add("Orthographic", PROJECTION_ORTHOGRAPHIC, false);

@@ -36,6 +36,9 @@ private:
     void FillCubeMenu(QMenu& menu);
     void FillShotMenu(QMenu& menu);
 
+    /// The open wheel, or else the one that the bar's wheel button stands for.
+    bool IsCurrentWheel(int tag) const;
+
     void AddWheels(QMenu& menu);
     void AddViewCommands(QMenu& menu);
     void AddProjections(QMenu& menu);

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QActionGroup>
+#include <QMenu>
 #include <QToolTip>
 
 using namespace Orvanto;
@@ -32,6 +34,22 @@ double Distance(const Vector3& a, const Vector3& b)
 {
     return (a - b).Length();
 }
+
+std::string Text(StringID id)
+{
+    return LibraryText(id).toStdString();
+}
+
+std::string Text(const std::wstring& text)
+{
+    return QString::fromStdWString(text).toStdString();
+}
+
+/// The entries of a menu of which only one can be on: their names in order, and the one that is.
+struct OneOfMany {
+    std::vector<std::string> names;
+    std::string chosen;
+};
 
 class ViewerTest : public testing::Test {
 protected:
@@ -100,6 +118,44 @@ protected:
     {
         pilot.WaitUntil("a shot in the editor", [](Navigation& n) { return n.shotDialog.GetShot() != nullptr; });
         return pilot.Ask([](Navigation& n) { return *n.shotDialog.GetShot(); });
+    }
+
+    OneOfMany ChoicesInOpenMenu()
+    {
+        const auto openMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+        pilot.WaitUntil("a menu", [&](Navigation&) { return openMenu() != nullptr; });
+        return pilot.Ask([&](Navigation&) {
+            OneOfMany choices;
+            for (const QAction* action : openMenu()->actions()) {
+                if (action->actionGroup() && action->actionGroup()->isExclusive() && action->isCheckable()) {
+                    choices.names.push_back(action->text().toStdString());
+                    choices.chosen += action->isChecked() ? action->text().toStdString() : "";
+                }
+            }
+            return choices;
+        });
+    }
+
+    /// As the bar's flyout has them.
+    std::vector<std::string> WheelNames()
+    {
+        return pilot.Ask([](Navigation& n) {
+            const ToolbarItem::List& items = n.bar.GetToolbar()->GetItems();
+            const auto isWheels = [](const ToolbarItem& item) {
+                return item.HasFlyoutItems() &&
+                       item.GetFlyoutItems().GetAt(0).GetTag() == NavigationBar::NAVBAR_ITEM_FULL_NAVIGATION_WHEEL;
+            };
+            std::size_t flyout = 0;
+            while (!isWheels(items.GetAt(flyout))) {
+                ++flyout;
+            }
+            std::vector<std::string> names;
+            const ToolbarItem::List& wheels = items.GetAt(flyout).GetFlyoutItems();
+            for (std::size_t i = 0; i < wheels.GetCount(); ++i) {
+                names.push_back(Text(wheels.GetAt(i).GetTooltip()));
+            }
+            return names;
+        });
     }
 
     Pilot pilot;
@@ -275,16 +331,53 @@ TEST_F(ViewerTest, WheelOrbitsRewindsAndGivesTheToolBackAtAnyScale)
 
 TEST_F(ViewerTest, EveryWheelOpensFromTheMenuOfTheOneBefore)
 {
+    const std::vector<std::string> wheels = WheelNames();
+    ASSERT_EQ(wheels.size(), Gyrodial::WHEEL_TYPE_COUNT);
+    std::string open = wheels.front();
     OpenWheel();
     for (const WheelChoice& choice : wheelChoices) {
         SCOPED_TRACE(choice.type);
         pilot.Click(pilot.Pointer(), Desk::rightButton);
+        const OneOfMany menu = ChoicesInOpenMenu();
+        EXPECT_EQ(menu.names, wheels) << "one of many, in the order of the bar";
+        EXPECT_EQ(menu.chosen, open);
+        open = Text(choice.name);
         pilot.Choose(LibraryText(choice.name));
         pilot.MoveTo({200, 600});
         pilot.PointAtWheel(45, 0.6);
         EXPECT_EQ(pilot.Ask([](Navigation& n) { return n.wheel.GetActiveWheel(); }), choice.type);
         EXPECT_GT(Count(accent, pilot.WhereIsWheel(), 50), 150) << "the lit sector";
     }
+}
+
+TEST_F(ViewerTest, MenusMarkTheOneChoiceThatIsOn)
+{
+    pilot.OpenFlyout(NavigationBar::NAVBAR_ITEM_FULL_NAVIGATION_WHEEL);
+    EXPECT_EQ(ChoicesInOpenMenu().chosen, Text(ID_STR_NAVBAR_TOOLTIP_FULLNAVWHEEL));
+    pilot.Choose(LibraryText(ID_STR_NAVBAR_TOOLTIP_MINIVIEWOBJECT));
+    pilot.Type({"Shift_L", "w"});
+    ASSERT_EQ(pilot.Ask([](Navigation& n) { return n.wheel.GetActiveWheel(); }), Gyrodial::WHEEL_TYPE_NONE);
+
+    // Closed, it is still the wheel that the bar's button opens.
+    pilot.OpenFlyout(NavigationBar::NAVBAR_ITEM_MINI_VIEW_OBJECT_WHEEL);
+    const OneOfMany wheels = ChoicesInOpenMenu();
+    EXPECT_EQ(wheels.names, WheelNames());
+    EXPECT_EQ(wheels.chosen, Text(ID_STR_NAVBAR_TOOLTIP_MINIVIEWOBJECT));
+    pilot.Type({"Escape"});
+
+    pilot.Click(pilot.WhereIsCube().center(), Desk::rightButton);
+    const OneOfMany projections = ChoicesInOpenMenu();
+    EXPECT_EQ(projections.names,
+              std::vector<std::string>({"Perspective", "Orthographic", "Orthographic Along the Axes"}));
+    EXPECT_EQ(projections.chosen, "Perspective");
+    pilot.Choose("Orthographic");
+    pilot.Click(pilot.WhereIsCube().center(), Desk::rightButton);
+    EXPECT_EQ(ChoicesInOpenMenu().chosen, "Orthographic");
+    pilot.Type({"Escape"});
+
+    pilot.Click(pilot.OnCube(50, 91));
+    EXPECT_EQ(ChoicesInOpenMenu().chosen, Text(ID_STR_FB_UCS_WORLDSPACE));
+    pilot.Type({"Escape"});
 }
 
 TEST_F(ViewerTest, WelcomeScreenOpensAWheel)

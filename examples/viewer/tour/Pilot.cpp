@@ -330,6 +330,20 @@ QImage Pilot::Photograph(bool withPointer)
     return desk.Photograph(withPointer);
 }
 
+QImage Pilot::PhotographWindows()
+{
+    const QImage screen = Photograph();
+    QRect shown;
+    OnWindowThread([&shown] {
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible()) {
+                shown |= widget->frameGeometry();
+            }
+        }
+    });
+    return screen.copy(QRect(shown.topLeft() * scale, shown.size() * scale) & screen.rect());
+}
+
 QRect Pilot::OnScreen(const Box2& box) const
 {
     const auto corner = [this](double x, double y) { return window->GetViewport().ToScreen(QPointF(x, y).toPoint()); };

@@ -73,6 +73,9 @@ public:
     /// Waits for the window to stop drawing.
     void Settle();
 
+    /// The screen cut to what the program shows on it: its windows, menus and tooltips.
+    QImage PhotographWindows();
+
     /// In the screen's own pixels, which are `Scale` to a logical one.
     QImage Photograph(bool withPointer = true);
     double Scale() const { return scale; }

@@ -26,6 +26,9 @@ constexpr double southEast = 315;
 constexpr double innerRing = 0.27;
 constexpr double outerRing = 0.62;
 
+/// How long the wheel, once closed, tells how to get it back.
+constexpr double reactivateMessageSeconds = 3;
+
 class Tour {
 public:
     void Play()
@@ -44,7 +47,7 @@ private:
     void Snap(const char* name)
     {
         const QString file = QString::asprintf("%02d-%s.png", ++steps, name);
-        if (!pilot.Photograph().save(file)) {
+        if (!pilot.PhotographWindows().save(file)) {
             throw std::runtime_error("Cannot write " + file.toStdString());
         }
         std::puts(qPrintable(file));
@@ -72,6 +75,13 @@ private:
         Snap(name);
         pilot.Release();
         pilot.Settle();
+    }
+
+    /// Closes the wheel with its hot key, and waits for its message to go, which is no part of the next shots.
+    void CloseWheel()
+    {
+        pilot.Type({"Shift_L", "w"});
+        pilot.Pause(reactivateMessageSeconds);
     }
 
     void GoHome()
@@ -194,6 +204,7 @@ private:
         ShowDrag("wheel-forward", {0, -40});
         pilot.Type({"Shift_L", "w"});
         Show("wheel-closed");
+        pilot.Pause(reactivateMessageSeconds);
         GoHome();
 
         pilot.Click({900, 120}, Desk::rightButton);
@@ -201,7 +212,7 @@ private:
         pilot.MoveTo(pilot.FromBottomLeft(50, 50));
         Show("welcome");
         pilot.Type({"Shift_L", "w"});
-        pilot.Type({"Shift_L", "w"});
+        CloseWheel();
     }
 
     void UseStoryboard()
@@ -225,7 +236,7 @@ private:
         pilot.MoveTo({1130, 690});
         pilot.PointAtWheel(northWest - 25, outerRing);
         Show("all-widgets");
-        pilot.Type({"Shift_L", "w"});
+        CloseWheel();
 
         pilot.Click(firstShot, Desk::rightButton);
         Show("shot-menu");
