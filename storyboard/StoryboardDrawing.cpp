@@ -154,22 +154,24 @@ void Storyboard::DrawHeldBackSequence()
     }
 }
 
-/// The right stack from its bottom, then the rest from the left.
+/// The right stack from its bottom, then the rest from the left. The picture of a grabbed shot goes with the rest
+/// wherever the shot came from, so that it lies above the shots that it passes over.
 void Storyboard::DrawShots()
 {
     auto& row = shotElements;
+    const auto inRightStack = [](const ShotDisplayElement& slide) { return slide.stackedRight && !slide.dragImage; };
     for (std::size_t index = row.size(); index-- > 0;) {
         if (index >= row.size()) {
             continue;
         }
-        if (row[index].stackedRight) {
+        if (inRightStack(row[index])) {
             DrawShotDisplayElement(row[index]);
         } else if (row[index].thumbnail && !row[index].dragImage) {
             break;
         }
     }
     for (std::size_t index = 0; index < row.size(); ++index) {
-        if (!row[index].stackedRight) {
+        if (!inRightStack(row[index])) {
             DrawShotDisplayElement(row[index]);
         }
     }

@@ -89,7 +89,8 @@ bool Storyboard::MarkRow(RowType type, bool& inRegion)
                             (!isUnderPointer(index + 1) ||
                              IsFirstAboveSecondSlide(type, static_cast<int>(index), static_cast<int>(index + 1)));
         found = found || slide.highlighted;
-        slide.playHot = slide.targetHot = false;
+
+        // A slide that is not tested keeps its buttons' flags, which count only on the highlighted slide.
         if (under && (slide.highlighted || grabbing)) {
             MarkButtons(type, slide);
         }

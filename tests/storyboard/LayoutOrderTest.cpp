@@ -531,12 +531,16 @@ TEST_F(DrawnFlagsTest, ASubclassDrawsTheHighlightAndTheHotButtonsFromTheSlide)
         {{700, 500}, {"+", "B", "A selected", "a", "b", "+"}},
         {StoryboardFixture::SequenceSlide(0) + StoryboardFixture::toSequencePlay,
          {"+", "B", "A highlighted selected playHot", "a", "b", "+"}},
+
+        // A slide that the pointer leaves keeps its buttons' flags, which count only with the highlight, until the
+        // pointer is on it again.
         {StoryboardFixture::SequenceSlide(1) + StoryboardFixture::toSequenceTarget,
-         {"+", "B highlighted targetHot", "A selected", "a", "b", "+"}},
-        {StoryboardFixture::ShotSlide(1), {"+", "B", "A selected", "a", "b highlighted", "+"}},
+         {"+", "B highlighted targetHot", "A selected playHot", "a", "b", "+"}},
+        {StoryboardFixture::SequenceSlide(0), {"+", "B targetHot", "A highlighted selected", "a", "b", "+"}},
+        {StoryboardFixture::ShotSlide(1), {"+", "B targetHot", "A selected", "a", "b highlighted", "+"}},
         {StoryboardFixture::ShotSlide(0) + StoryboardFixture::toShotPlay,
-         {"+", "B", "A selected", "a highlighted playHot", "b", "+"}},
-        {StoryboardFixture::ShotSlide(2), {"+", "B", "A selected", "a", "b", "+ highlighted"}},
+         {"+", "B targetHot", "A selected", "a highlighted playHot", "b", "+"}},
+        {StoryboardFixture::ShotSlide(2), {"+", "B targetHot", "A selected", "a playHot", "b", "+ highlighted"}},
     };
     for (const auto& [pointer, drawn] : cases) {
         Move(pointer);

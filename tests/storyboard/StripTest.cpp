@@ -235,8 +235,9 @@ TEST_F(StripTest, AGrabbedSequenceCoversTheBlankSlide)
     EXPECT_EQ(Outline(), L"B(b) A(a)");
 }
 
-// The picture of a grabbed shot from the right stack is drawn with that stack, from its bottom, before the others.
-TEST_F(StripTest, AGrabbedShotOfTheRightStackIsDrawnWithIt)
+// The right stack is drawn from its bottom before the others. The picture of a shot grabbed there is not, as the
+// shots that it passes over would hide it.
+TEST_F(StripTest, AGrabbedShotOfTheRightStackLiesAboveTheShotsThatItPassesOver)
 {
     LoadOpen({12});
     board.OnKeyDown(ID_KEY_CTRL);
@@ -249,8 +250,9 @@ TEST_F(StripTest, AGrabbedShotOfTheRightStackIsDrawnWithIt)
         }
     }
     ASSERT_EQ(shots.size(), 13U);
-    EXPECT_THAT(std::vector(shots.begin(), shots.begin() + 3), ElementsAre(400, 730, 727));
-    EXPECT_EQ(shots.back(), ColumnOf(L"j"));
+    EXPECT_THAT(std::vector(shots.begin(), shots.begin() + 2), ElementsAre(730, 727));
+    EXPECT_EQ(shots.back(), 400);
+    EXPECT_EQ(shots.end()[-2], ColumnOf(L"j"));
 }
 
 TEST_F(StripTest, AHiddenStripHasNothingUnderThePointerAndNoPress)

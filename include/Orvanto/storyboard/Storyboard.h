@@ -80,9 +80,15 @@ public:
         Story* story = nullptr;
         bool highlighted = false; ///< The topmost slide under the pointer.
         bool selected = false;    ///< The open sequence, or its selected shot.
-        bool playHot = false;     ///< The pointer is on the play button.
-        bool targetHot = false;   ///< The pointer is on the target button.
-        bool dragImage = false;   ///< The copy of a grabbed slide that follows the pointer, at the end of its row.
+
+        // The pointer is on the play or the target button. They count only on the highlighted slide: a slide that the
+        // pointer has left keeps the ones it had.
+        bool playHot = false;
+        bool targetHot = false;
+
+        /// The copy of a grabbed slide that follows the pointer. It comes after the other slides of its row, but before
+        /// the blank shot.
+        bool dragImage = false;
 
         // The grabbed slide would land in the gap before or after this one. Of the two slides beside the gap, the one
         // that lies on top is marked.
