@@ -126,7 +126,7 @@ public:
         --iconsHeld;
     }
 
-    // A scene with nothing in it. The tools then turn about the target.
+    // A scene with nothing in it. The tools then take the point under the pointer at the target's depth.
     bool QueryRaySceneIntersection(const Vector3&, const Vector3&, Vector3&) override { return false; }
     void SetCursorPosition(int, int) override {}
     void OpenMenu(MenuID) override {}

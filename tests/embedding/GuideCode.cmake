@@ -1,4 +1,5 @@
-# Every piece of C++ in the host guide and the README stands in the minimal host, which is built and run.
+# Every piece of C++ in the host guide and the README stands in the minimal host, which is built and run, and so does
+# every operation that the first column of one of the guide's tables declares.
 cmake_minimum_required(VERSION 3.25)
 
 file(READ ${SOURCE}/examples/minimal/MinimalHost.cpp host)
@@ -27,3 +28,22 @@ foreach(document docs/hosting.md README.md)
         message(SEND_ERROR "${document} has ${expected} pieces of C++, of which only ${checked} could be read")
     endif()
 endforeach()
+
+file(READ ${SOURCE}/docs/hosting.md guide)
+string(REGEX MATCHALL "\n\\| `[^|\n]*" firstCells "${guide}")
+set(declared 0)
+foreach(cell IN LISTS firstCells)
+    string(REGEX MATCHALL "`[^`]*`" spans "${cell}")
+    list(FILTER spans INCLUDE REGEX "\\(")
+    foreach(declaration IN LISTS spans)
+        string(REPLACE "`" "" declaration "${declaration}")
+        math(EXPR declared "${declared} + 1")
+        string(FIND "${host}" "${declaration} override" place)
+        if(place LESS 0)
+            message(SEND_ERROR "docs/hosting.md declares what the minimal host doesn't override: ${declaration}")
+        endif()
+    endforeach()
+endforeach()
+if(declared EQUAL 0)
+    message(SEND_ERROR "docs/hosting.md has no table of operations that could be read")
+endif()
