@@ -76,28 +76,35 @@ bool Facetbox::OnLeftMouseUp(int, int)
 
 void Facetbox::CancelGesture()
 {
-    pressed = false;
     if (!dragActive || dragEnding) {
         // This may come from within the end of a drag, which must then be over on return.
-        dragActive = dragEnding = false;
+        pressed = dragActive = dragEnding = false;
         drag.End();
         return;
     }
 
-    // The observers hear of the end while the drag still runs. Whoever of them ends it meanwhile leaves nothing to do.
+    // The drag runs until its end is over: the observers hear of the end first, and the host's own settings are back
+    // before the orbit ends, so that whoever hears of that end finds them. Whoever hears of any of these steps may end
+    // the drag, or begin another, which leaves nothing more to do here.
     dragEnding = true;
+    const auto endedMeanwhile = [this] { return !dragEnding; };
     observers.Notify(&FacetboxObserver::OnDragEnded);
-    if (!std::exchange(dragEnding, false)) {
+    if (endedMeanwhile()) {
         return;
     }
-
-    // The host's own settings are back before the orbit ends, so that whoever hears of that end finds them.
-    dragActive = false;
-    CameraOperations& engine = *cameraOperations;
     drag.ReturnSettings();
     drag.EndOperations();
-    engine.EndShot();
+    if (endedMeanwhile()) {
+        return;
+    }
+    cameraOperations->EndShot();
+    if (endedMeanwhile()) {
+        return;
+    }
     drag.End();
+    if (!endedMeanwhile()) {
+        pressed = dragActive = dragEnding = false;
+    }
 }
 
 void Facetbox::BeginDrag(int x, int y)

@@ -148,6 +148,7 @@ void RewindRecord::CloseAt(const CameraParameters& camera)
 void Gesture::Begin(CameraOperations& newEngine, RewindHistory* newHistory)
 {
     End();
+    ++beginnings;
     engine = &newEngine;
     history = newHistory;
 }
@@ -283,10 +284,15 @@ bool Gesture::Runs(OperationType type) const
 
 void Gesture::EndOperations()
 {
+    // Whoever hears of an end may begin this gesture anew, and what runs then, and what it borrows, is the new one's.
+    const unsigned begun = beginnings;
     for (std::size_t type = operations.size(); type-- > 0;) {
         if (operations[type]) {
             operations.reset(type);
             engine->EndOperation(static_cast<OperationType>(type));
+            if (beginnings != begun) {
+                return;
+            }
         }
     }
     ReturnSettings();

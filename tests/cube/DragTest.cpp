@@ -1,5 +1,8 @@
 #include "CubeFixture.h"
 
+#include "support/CallLog.h"
+#include "support/HistoryListener.h"
+
 namespace Orvanto::Testing {
 namespace {
 
@@ -324,6 +327,57 @@ TEST_F(CubeTest, ADragIsToldOfItsEndWhileItStillTurnsAndMayBeEndedThen)
     EXPECT_FALSE(cube.IsDragActive());
     EXPECT_EQ(MovesRecorded(), 1);
     ExpectEngineAtRest();
+}
+
+// The drag runs until the last step of its end, and whoever hears of any step may end it or begin another: only a drag
+// that the answer begins runs on, and it turns the view as any other.
+TEST_F(CubeTest, WhoeverHearsOfAStepOfADragsEndMayEndItOrBeginAnother)
+{
+    CallLog log;
+    const LoggingOperationObserver operations(host.engine, log);
+    const LoggingHistoryListener records(history, log);
+    listener.answer = [&] {
+        if (listener.heard.back() == "drop") {
+            log.Add("OnDragEnded");
+        }
+    };
+    const Vector2 front = PixelOf(InWorld({0.095, 0, 0}));
+    for (const char* step : {"OnDragEnded", "OnEndOperation 1", "OnElementAdded 1"}) {
+        for (const bool again : {false, true}) {
+            SCOPED_TRACE(std::string(step) + (again ? ", begun again" : ", ended"));
+            history.ClearHistory();
+            StartDrag();
+            bool answered = false;
+            log.onCall = [&](const std::string& call) {
+                if (call != step || std::exchange(answered, true)) {
+                    return;
+                }
+                EXPECT_TRUE(cube.IsDragActive());
+                if (again) {
+                    PressAt(front);
+                    MoveTo(front + Vector2(15, 0));
+                    MoveTo(front + Vector2(35, 0));
+                } else {
+                    EXPECT_FALSE(Release());
+                }
+            };
+            EXPECT_TRUE(Release());
+            log.onCall = [](const std::string&) {};
+
+            EXPECT_TRUE(answered);
+            EXPECT_EQ(MovesRecorded(), 1);
+            EXPECT_EQ(cube.IsDragActive(), again);
+            EXPECT_EQ(host.engine.IsOperationActive(OPERATION_TYPE_ORBIT), again);
+            EXPECT_EQ(host.Settings().orbitMultiplier == settings.dragOrbitMultiplier, again);
+            if (again) {
+                MoveTo(front + Vector2(60, 0));
+                Release();
+                EXPECT_EQ(MovesRecorded(), 2);
+            }
+            host.Settle();
+            ExpectEngineAtRest();
+        }
+    }
 }
 
 TEST_F(CubeTest, AnObserverMayTakeTheCubeApartWhileItIsTold)

@@ -434,7 +434,7 @@ private:
     int pressY = 0;
     int pressedOverlayPart = OVERLAY_NONE;
     bool dragActive = false;
-    bool dragEnding = false;     ///< While the observers hear that the drag ends, which it hasn't yet.
+    bool dragEnding = false;     ///< While the drag ends, which it hasn't yet.
     bool compassInvertX = false; ///< Moving right turns the compass as a drag to the left turns the scene.
     bool compassInvertY = false; ///< Moving up turns it as a drag to the right does.
     Gesture drag;

@@ -222,6 +222,7 @@ private:
     TextureUses images;
     std::vector<std::function<void()>> undoSteps;
     bool* recordEnded = nullptr; ///< While `EndRecordFirst` waits for the history: set once the gesture has ended.
+    unsigned beginnings = 0;     ///< Counts `Begin`, so that an end can tell that whoever heard of it began anew.
 };
 
 } // namespace Orvanto
