@@ -12,6 +12,8 @@
 #include <Orvanto/interaction/PivotBall.h>
 #include <Orvanto/interaction/RewindHistory.h>
 
+#include <optional>
+
 namespace Orvanto {
 namespace {
 
@@ -73,6 +75,7 @@ Gyrodial::Gyrodial()
       welcomeTrackMenu(std::make_unique<TrackMenu>())
 {
     reactivateMessage->Need(ID_STR_GD_HUD_REACTIVATE);
+    ForEachMenu([this](TrackMenu& menu) { menu.ownerApplies = &switching; });
     UpdateSettings();
 }
 
@@ -183,6 +186,7 @@ bool Gyrodial::CreatePivotBall()
 bool Gyrodial::Destroy()
 {
     destroyedByObserver = destroying;
+    const ScopedFlag applyOnce(switching);
     {
         // Observers hear of the gesture's end and the history's. They can't answer by opening a wheel.
         const ScopedFlag stayClosed(destroying);
@@ -241,6 +245,7 @@ void Gyrodial::SetActiveWheel(WheelType type)
         return;
     }
 
+    std::optional<ScopedFlag> applyingOnce(std::in_place, switching);
     TrackMenu* const former = std::exchange(activeTrackMenu, wanted);
     if (IsWheel(type) && !Open(type)) {
         // An observer that heard of the welcome screen has chosen another wheel meanwhile, or none.
@@ -271,8 +276,9 @@ void Gyrodial::SetActiveWheel(WheelType type)
         shown->SetVisible(true);
         Resize(GetActiveWheel());
     }
-    // The menus only count the uses of their images. Applied once for the whole switch, they unload all that goes
-    // before they load what comes, and what both wheels draw stays loaded.
+    // Applied once for the whole switch, the uses unload all that goes before they load what comes, and what both
+    // wheels draw stays loaded. Whoever hears of the switch finds the menus applying their own again.
+    applyingOnce.reset();
     ApplyTextureUsage();
     RequestRedraw(cameraOperations);
 

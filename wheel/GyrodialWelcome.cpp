@@ -101,6 +101,7 @@ bool Gyrodial::CreateWelcome(bool fill)
     }
     if (!welcomeTrackMenu) {
         welcomeTrackMenu = std::make_unique<TrackMenu>();
+        welcomeTrackMenu->ownerApplies = &switching;
         welcomeTrackMenu->SetOrvanto(cameraOperations);
         welcomeTrackMenu->SetRenderer(renderer);
         welcomeTrackMenu->SetViewportSize(trackMenus.front().GetViewportWidth(),

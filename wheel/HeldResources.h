@@ -15,7 +15,8 @@ public:
     void Need(StringID text) { texts.emplace_back(text, nullptr); }
 
     /// Takes them from `renderer`, and returns what was held before. Null only returns. The host hears of it at the
-    /// next `Renderer::ApplyTextureUsage`, which the wheel makes once it has put away and shown what it changes.
+    /// next `Renderer::ApplyTextureUsage`, which the menu makes once all its regions have changed, or the wheel once
+    /// it has put away and shown all that a switch changes.
     void Hold(Renderer* renderer)
     {
         for (auto& [id, icon] : texts) {

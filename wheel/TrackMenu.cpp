@@ -92,8 +92,8 @@ void TrackMenu::SetRenderer(Renderer* newRenderer)
         if (const auto former = std::exchange(rendererLifetime, Renderer::WeakReference(renderer)).lock()) {
             former->ApplyTextureUsage();
         }
-        if (renderer && active) {
-            renderer->ApplyTextureUsage();
+        if (active) {
+            ApplyTextureUsage();
         }
         CancelGesture();
     }
@@ -173,6 +173,9 @@ std::unique_ptr<TrackMenu::OwnedRegion> TrackMenu::Adopt(const Region& region)
         return nullptr;
     }
     owned->Hold(active ? renderer : nullptr);
+    if (active) {
+        ApplyTextureUsage();
+    }
     for (Icon2D* const icon : FaceOf(owned->record)) {
         SizeIcon(icon, Vector2(map->GetImageWidth(), map->GetImageHeight()));
     }
@@ -284,6 +287,7 @@ void TrackMenu::SetActive(bool activate)
     }
     hoverTimer.Reset();
     HoldResources();
+    ApplyTextureUsage();
 }
 
 void TrackMenu::HoldResources()
@@ -306,6 +310,14 @@ void TrackMenu::HoldResources()
     }
 }
 
+void TrackMenu::ApplyTextureUsage() const
+{
+    // While the wheel switches menus, it has the host unload all that goes before it loads what comes.
+    if (renderer && !(ownerApplies && *ownerApplies)) {
+        renderer->ApplyTextureUsage();
+    }
+}
+
 void TrackMenu::HoldSingleIcon()
 {
     const bool drawn = active && useSingleIconForDraw && singleIconForDraw;
@@ -317,18 +329,14 @@ void TrackMenu::SetUseSingleIconForDraw(bool use)
 {
     useSingleIconForDraw = use;
     HoldSingleIcon();
-    if (renderer) {
-        renderer->ApplyTextureUsage();
-    }
+    ApplyTextureUsage();
 }
 
 void TrackMenu::SetSingleIconForDraw(ResourceIcon2D* icon)
 {
     singleIconForDraw = icon;
     HoldSingleIcon();
-    if (renderer) {
-        renderer->ApplyTextureUsage();
-    }
+    ApplyTextureUsage();
     RequestRedraw(cameraOperations);
 }
 

@@ -293,6 +293,42 @@ TEST_F(WheelTest, ClosingReturnsTheImagesAndDestroyingReturnsTheRest)
     }
 }
 
+TEST(WheelResourcesTest, MenuThatTheHostPutsAwayOrShowsItselfUnloadsAndLoadsAtOnce)
+{
+    WheelRig rig(true);
+    int iconsPutAway = 0;
+    const auto putAwayAndShowAgain = [&](TrackMenu& menu) {
+        rig.host.Frame();
+        ASSERT_GT(rig.host.renderer.LoadedImageCount(), 0);
+        const int iconsShown = rig.host.renderer.LiveIconCount();
+        menu.SetVisible(false);
+        menu.SetActive(false);
+        EXPECT_EQ(rig.host.renderer.LoadedImageCount(), 0);
+        iconsPutAway = rig.host.renderer.LiveIconCount();
+
+        // Another widget has the host apply its own uses meanwhile.
+        rig.host.renderer.ApplyTextureUsage();
+        menu.SetVisible(true);
+        EXPECT_GT(rig.host.renderer.LoadedImageCount(), 0);
+        EXPECT_EQ(rig.host.renderer.LiveIconCount(), iconsShown);
+        EXPECT_FALSE(rig.host.Frame().IsEmpty()); // and not one image that the host was never asked to load
+    };
+
+    {
+        SCOPED_TRACE("the welcome screen");
+        putAwayAndShowAgain(*rig.wheel.GetWelcomeTrackMenu());
+    }
+    {
+        SCOPED_TRACE("the open wheel");
+        rig.Open(WHEEL_TYPE_FULL_NAVIGATION);
+        putAwayAndShowAgain(rig.Menu());
+    }
+    rig.Menu().SetVisible(false);
+    rig.Menu().Destroy();
+    EXPECT_EQ(rig.host.renderer.LoadedImageCount(), 0);
+    EXPECT_EQ(rig.host.renderer.LiveIconCount(), iconsPutAway);
+}
+
 TEST_F(WheelTest, WheelWithoutItsMapStaysEmpty)
 {
     host.renderer.failIcons = true;

@@ -223,6 +223,7 @@ private:
     bool visible = true;
     bool created = false;
     bool destroying = false;
+    bool switching = false;           ///< The menus leave applying the uses of their images to the wheel.
     bool destroyedByObserver = false; ///< While `Create` cleared up, which then goes no further.
     CameraOperations* cameraOperations = nullptr;
     Renderer* renderer = nullptr;

@@ -165,6 +165,7 @@ protected:
     virtual void Update();
 
 private:
+    friend class Gyrodial;
     struct OwnedRegion;
 
     template <typename Action>
@@ -173,8 +174,9 @@ private:
     std::unique_ptr<OwnedRegion> Adopt(const Region& region);
     bool MakeMap(std::unique_ptr<PixelIcon2D>& map, TextureID id);
     PixelIcon2D* MapInUse() const { return (alternateMapInUse ? alternateRegionMap : mainRegionMap).get(); }
-    /// Counts the uses of what an active menu shows. The owner applies them, once for all that it changes.
+    /// Takes or returns the uses of what an active menu shows.
     void HoldResources();
+    void ApplyTextureUsage() const;
     void HoldSingleIcon();
     void Resize(OwnedRegion& owned) const;
     void Fade(OwnedRegion& owned) const;
@@ -228,6 +230,7 @@ private:
     CameraOperations* cameraOperations = nullptr;
     Renderer* renderer = nullptr;
     std::weak_ptr<Renderer> rendererLifetime; ///< To tell the renderer of the uses that it loses to another.
+    const bool* ownerApplies = nullptr;       ///< While the wheel switches, it applies the uses once for all its menus.
     Timer hoverTimer;                         ///< How long the pointer has rested in one region.
     bool sizeSet = true;
     CursorID cursorID = ID_CUR_DEFAULT;
