@@ -3,7 +3,7 @@
 #include "interaction/NoText.h"
 #include "storyboard/Rows.h"
 
-#include <array>
+#include <optional>
 #include <utility>
 
 namespace Orvanto {
@@ -65,23 +65,27 @@ bool Storyboard::MarkRow(RowType type, bool& inRegion)
     const auto isUnderPointer = [&](std::size_t index) {
         return pointed && index < count && SlideAt(type, index)->bounds.IsPointInside(*pointer);
     };
-    const auto dropMark = [&] {
-        for (std::size_t index = 0; index < count; ++index) {
-            const DisplayElement& slide = *SlideAt(type, index);
-            if (slide.dropBefore || slide.dropAfter) {
-                return std::pair(index, slide.dropAfter);
-            }
+    // Where the drop bar stands: the first slide that carries it, and on which side.
+    using DropMark = std::pair<std::size_t, bool>;
+    const auto dropMarkOf = [](std::size_t index, const DisplayElement& slide) -> std::optional<DropMark> {
+        if (slide.dropBefore || slide.dropAfter) {
+            return DropMark(index, slide.dropAfter);
         }
-        return std::pair(count, false);
+        return std::nullopt;
     };
     const bool grabbing = IsGrabbing(sequenceRow) || IsGrabbing(shotRow);
 
-    const auto markedBefore = dropMark();
+    std::optional<DropMark> markedBefore;
     bool changed = false;
     bool found = false;
     for (std::size_t index = 0; index < count; ++index) {
         DisplayElement& slide = *SlideAt(type, index);
-        const std::array before{slide.highlighted, slide.playHot, slide.targetHot};
+        const bool wasHighlighted = slide.highlighted;
+        const bool wasPlayHot = slide.playHot;
+        const bool wasTargetHot = slide.targetHot;
+        if (!markedBefore) {
+            markedBefore = dropMarkOf(index, slide);
+        }
 
         // The first slide under the pointer that the next one does not cover.
         const bool under = isUnderPointer(index);
@@ -96,13 +100,19 @@ bool Storyboard::MarkRow(RowType type, bool& inRegion)
         }
         slide.dropBefore = slide.dropAfter = false;
         inRegion = inRegion || (pointed && Grown(slide.bounds, slideMargin).IsPointInside(*pointer));
-        changed = changed || before != std::array{slide.highlighted, slide.playHot, slide.targetHot};
+        changed = changed || slide.highlighted != wasHighlighted || slide.playHot != wasPlayHot ||
+                  slide.targetHot != wasTargetHot;
     }
+
+    std::optional<DropMark> markedAfter;
     if (pointed && IsGrabbing(type)) {
         inRegion = true;
         MarkDropPlace(type);
+        for (std::size_t index = 0; index < count && !markedAfter; ++index) {
+            markedAfter = dropMarkOf(index, *SlideAt(type, index));
+        }
     }
-    return changed || dropMark() != markedBefore;
+    return changed || markedAfter != markedBefore;
 }
 
 void Storyboard::MarkButtons(RowType type, DisplayElement& element) const
