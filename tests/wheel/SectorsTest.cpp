@@ -451,12 +451,16 @@ TEST_F(WheelTest, ForwardPutsBackOnlyWhatItChanged)
 
 TEST_F(WheelTest, ForwardClickGoesAThirdOfTheWayAndNowhereOffTheModel)
 {
+    const CameraParameters before = host.Camera();
     OpenAt(WHEEL_TYPE_TOUR_BUILDING, Sector::Forward, offTheModel);
     Press();
     EXPECT_TRUE(host.Frame().Text(ID_STR_GD_HUD_ON_OBJECT));
     EXPECT_EQ(host.renderer.cursor, ID_CUR_GDInvalidArea);
+    EXPECT_EQ(host.Settings().zoomOutSnapSize, 200) << "the press lends the zoom's settings wherever it lands";
     Release();
     EXPECT_EQ(History().GetElementCount(), 0);
+    EXPECT_EQ(host.Settings().zoomOutSnapSize, ApplicationParameters::defaultZoomOutSnapSize);
+    EXPECT_THAT(host.Camera(), IsSameView(before));
 
     OpenAt(WHEEL_TYPE_TOUR_BUILDING, Sector::Forward);
     Click();

@@ -154,6 +154,11 @@ void ForwardRegionListener::OnPress(CameraOperations& engine)
     FreezeRegion();
     engine.AutoSwitchToPerspectiveProjection();
     engine.RecalculateSceneBounds();
+    // The zoom's settings are the gesture's from the press, whatever the pointer is on.
+    gesture.Borrow(&ApplicationParameters::zoomOutSnapSize, Forward::snapPixels);
+    gesture.Borrow(&ApplicationParameters::zoomInSnapSize, Forward::snapPixels);
+    gesture.Borrow(&ApplicationParameters::zoomMinLimitMotion, true);
+    gesture.Borrow(&ApplicationParameters::zoomSenseReversed, false);
     const ScenePick pick = PickScene(engine, menu.GetRenderer(), mouseX, mouseY, MenuViewport());
     picked = pick.hit;
     if (!picked) {
@@ -165,10 +170,6 @@ void ForwardRegionListener::OnPress(CameraOperations& engine)
     if (IsOrthographic(camera)) {
         BringTargetToPivotDepth(camera);
     }
-    gesture.Borrow(&ApplicationParameters::zoomOutSnapSize, Forward::snapPixels);
-    gesture.Borrow(&ApplicationParameters::zoomInSnapSize, Forward::snapPixels);
-    gesture.Borrow(&ApplicationParameters::zoomMinLimitMotion, true);
-    gesture.Borrow(&ApplicationParameters::zoomSenseReversed, false);
     gesture.Borrow(&ApplicationParameters::zoomBackDistance,
                    RoomBehind(camera, pick, *menu.GetRenderer(), engine.GetApplicationParameters()));
     ApplyIfFinite(engine, camera);
