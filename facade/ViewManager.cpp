@@ -286,8 +286,8 @@ bool ViewManager::CreateWidgets()
         Connect(*navigationBar);
         ok &= BarToolbar() || navigationBar->Create();
 
-        // A tool activated before the bar had items lights its own.
-        if (activeTool) {
+        // A tool activated before the bar had items lights its own, unless whoever heard of the items took the bar.
+        if (activeTool && navigationBar) {
             navigationBar->SetItemSelected(activeToolId, true);
         }
     }

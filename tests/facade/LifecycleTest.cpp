@@ -402,5 +402,36 @@ TEST_F(ToolRegistryTest, AToolActivatedBeforeCreateIsLitOnTheBarThatCreateMakes)
     EXPECT_TRUE(bar.IsItemSelected(orbitToolID));
 }
 
+TEST_F(ToolRegistryTest, ABarTakenOutAsItGetsItsItemsLeavesTheActiveToolAlone)
+{
+    // Takes the bar out of the manager as soon as the bar has its items.
+    class TakesTheBar : public NavigationBarObserver {
+    public:
+        TakesTheBar(NavigationBar* bar, ViewManager& manager) : NavigationBarObserver(bar), manager(manager) {}
+
+        void OnItemsPopulated() override { manager.SetNavigationBar(nullptr); }
+        void OnItemClicked(int) override {}
+        void OnPopulateApplicationItems(ToolbarItem::List&) override {}
+        void OnPositionChanged(bool) override {}
+        bool OnItemContextMenu(int, int, int) override { return false; }
+        bool OnItemFlyoutPressed(int&, int, int) override { return false; }
+        bool OnCustomizeMenu(int, int) override { return false; }
+        int OnMoreMenu(int, int) override { return 0; }
+        void OnMoreControlsVisibilityChanged(bool) override {}
+
+    private:
+        ViewManager& manager;
+    };
+
+    manager->Destroy();
+    EXPECT_TRUE(manager->SetActiveTool(panToolID));
+    TakesTheBar taker(&bar, *manager);
+    bar.AddObserver(&taker);
+    Create();
+    EXPECT_EQ(manager->GetActiveTool(), panToolID);
+    EXPECT_FALSE(bar.IsItemSelected(panToolID));
+    bar.RemoveObserver(&taker);
+}
+
 } // namespace
 } // namespace Orvanto::Testing
