@@ -200,7 +200,6 @@ void Gesture::HidePivotBall()
 {
     if (PivotBall* const ball = std::exchange(shownBall, nullptr)) {
         ball->SetVisible(false);
-        ball->SetLabel(std::exchange(hiddenLabel, std::nullopt).value_or(ball->GetLabel()));
     }
 }
 
@@ -209,14 +208,6 @@ void Gesture::AdoptPivotBall(PivotBall* ball)
     if (engine && ball && ball != shownBall) {
         HidePivotBall();
         shownBall = ball;
-    }
-}
-
-void Gesture::HidePivotLabel()
-{
-    if (shownBall && !hiddenLabel) {
-        hiddenLabel = shownBall->GetLabel();
-        shownBall->SetLabel(ID_STR_NONE);
     }
 }
 

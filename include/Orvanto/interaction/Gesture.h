@@ -161,9 +161,6 @@ public:
     /// Hides the ball, which may be null, with `HidePivotBall` and at the end as if it had shown it, whoever did.
     void AdoptPivotBall(PivotBall* ball);
 
-    /// Takes the label off the ball that is shown, until the ball is hidden.
-    void HidePivotLabel();
-
     /// Keeps images loaded until the end.
     void HoldImages(Renderer* renderer, std::span<const TextureID> ids);
 
@@ -218,7 +215,6 @@ private:
     std::optional<Vector3> borrowedPivot;
     RewindRecord record;
     PivotBall* shownBall = nullptr;
-    std::optional<StringID> hiddenLabel;
     TextureUses images;
     std::vector<std::function<void()>> undoSteps;
     bool* recordEnded = nullptr; ///< While `EndRecordFirst` waits for the history: set once the gesture has ended.
